@@ -1,0 +1,16 @@
+#pragma once
+// The command-line companion stelvaro-calc: one engine with the window, for
+// scripting and for coaches who compute for many clients.
+
+#include <iosfwd>
+#include <span>
+#include <string_view>
+
+namespace stelvaro {
+
+// Exit codes: 0 done, 1 a calculation error (reported as the error box would
+// show it), 2 bad usage.
+int RunStelvaroCalc(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
+                    std::ostream& err);
+
+}  // namespace stelvaro

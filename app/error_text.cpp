@@ -1,0 +1,14 @@
+#include "error_text.h"
+
+namespace stelvaro {
+
+std::string ErrorBoxText(std::string_view message) {
+  std::string text(message);
+  // Compared unsigned: the last byte of a UTF-8 letter is above '.' too.
+  if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) {
+    text.push_back('.');
+  }
+  return text;
+}
+
+}  // namespace stelvaro

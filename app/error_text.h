@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace stelvaro {
+
+// The text the error box shows for a message: a full stop is appended when the
+// message is not empty and its last byte's code is above that of ".".
+std::string ErrorBoxText(std::string_view message);
+
+}  // namespace stelvaro

@@ -1,0 +1,35 @@
+#pragma once
+// The Go command on a window that starts empty, over plain storage: what the
+// command-line companion prints and what its batch mode writes per record.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "form_fields.h"
+
+namespace stelvaro {
+
+// The five edit fields of the window, by component name.
+struct GoInputs {
+  std::string wrist;    // Edit2
+  std::string weight;   // Edit1
+  std::string protein;  // Edit3
+  std::string calorie;  // Edit4
+  std::string goal;     // Edit5
+};
+
+// The twelve result captions in label order (label3 .. Label19, Label6 ..
+// Label10), empty where a line was not written, and the error box's text.
+struct GoOutcome {
+  std::array<std::string, 12> captions;
+  std::array<bool, 12> written{};
+  std::optional<std::string> error;
+};
+
+// Runs ShowBodyProportions, then ShowNutrition, and catches what the window's
+// error reporter would show.
+GoOutcome RunGo(const GoInputs& inputs);
+
+}  // namespace stelvaro

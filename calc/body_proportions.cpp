@@ -1,0 +1,53 @@
+#include "body_proportions.h"
+
+#include <string>
+
+#include "extended_arithmetic.h"
+#include "number_to_text.h"
+#include "text_to_number.h"
+
+namespace stelvaro {
+namespace {
+
+struct BodyLine {
+  std::string_view prefix;
+  int percentOfChest;  // 0 for the lines that are not a share of the chest
+};
+
+// In the order of kBodyLabels: wrist, chest, then the girths that are a
+// whole-number percentage of the chest.
+constexpr std::array<BodyLine, 8> kBodyLines = {{
+    {"При запястьи ", 0},
+    {"обхват груди составит около ", 0},
+    {"обхват бицепса составит около ", 36},
+    {"обхват талии составит около ", 70},
+    {"обхват бедра составит около ", 53},
+    {"обхват бедер составит около ", 85},
+    {"обхват шеи составит около ", 37},
+    {"обхват предплечья составит около ", 29},
+}};
+
+constexpr std::string_view kCentimetres = " см.";
+constexpr long double kChestPerWrist = 6.5L;
+
+}  // namespace
+
+void ShowBodyProportions(FormFields& form) {
+  ExtendedPrecisionScope extended;
+  std::array<double, 8> values{};
+  values[0] = StoreDouble(TextToNumber(form.FieldText("Edit2")));
+  values[1] = StoreDouble(static_cast<long double>(values[0]) * kChestPerWrist);
+  for (std::size_t i = 2; i < values.size(); ++i) {
+    // Multiply by the whole percentage first, then divide by 100, both in
+    // extended precision: 0.36 as a fraction would round differently and
+    // change the fourth digit of some girths.
+    const long double share = static_cast<long double>(values[1]) * kBodyLines[i].percentOfChest;
+    values[i] = StoreDouble(share / 100.0L);
+  }
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    form.SetCaption(kBodyLabels[i],
+                    std::string(kBodyLines[i].prefix) + NumberToText(values[i]) + std::string(kCentimetres));
+  }
+}
+
+}  // namespace stelvaro

@@ -1,0 +1,40 @@
+#include "decimal_separator.h"
+
+#include <langinfo.h>
+#include <locale.h>
+
+namespace stelvaro {
+namespace {
+
+// All conversions and every refresh run on the one UI thread, so a plain
+// variable is enough.
+char gDecimalSeparator = '.';
+
+}  // namespace
+
+char DecimalSeparator() noexcept { return gDecimalSeparator; }
+
+void SetDecimalSeparator(char separator) noexcept { gDecimalSeparator = separator; }
+
+std::optional<std::string> ReadLocaleDecimalPoint() {
+  // newlocale with "" resolves the environment exactly as setlocale would,
+  // without touching the process's own locale.
+  locale_t numeric = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
+  if (numeric == static_cast<locale_t>(nullptr)) return std::nullopt;
+  const char* point = nl_langinfo_l(RADIXCHAR, numeric);
+  std::optional<std::string> result;
+  if (point != nullptr) result = std::string(point);
+  freelocale(numeric);
+  return result;
+}
+
+char SeparatorFromLocale(const std::optional<std::string>& localeText) noexcept {
+  // A multi-byte separator (say U+066B in UTF-8) is more than one character
+  // for a byte-wise parser, so it falls back like any longer text.
+  if (localeText && localeText->size() == 1) return (*localeText)[0];
+  return '.';
+}
+
+void ReadDecimalSeparator() { gDecimalSeparator = SeparatorFromLocale(ReadLocaleDecimalPoint()); }
+
+}  // namespace stelvaro

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "body_proportions.h"
+#include "calc_test_support.h"
+#include "errors.h"
+#include "factor_texts.h"
+#include "nutrition.h"
+
+namespace stelvaro {
+namespace {
+
+using testing::MapForm;
+using testing::SeparatorScope;
+
+std::vector<std::string> BodyLines(const MapForm& form) {
+  std::vector<std::string> lines;
+  for (std::string_view label : kBodyLabels) {
+    const auto found = form.captions.find(label);
+    lines.push_back(found == form.captions.end() ? "(unset)" : found->second);
+  }
+  return lines;
+}
+
+std::vector<std::string> ExpectedBody(const std::vector<std::string>& numbers) {
+  const char* prefixes[] = {"При запястьи ", "обхват груди составит около ", "обхват бицепса составит около ",
+                            "обхват талии составит около ", "обхват бедра составит около ",
+                            "обхват бедер составит около ", "обхват шеи составит около ",
+                            "обхват предплечья составит около "};
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < numbers.size(); ++i) lines.push_back(prefixes[i] + numbers[i] + " см.");
+  return lines;
+}
+
+TEST(ShowBodyProportions, WritesTheEightLinesInOrder) {
+  SeparatorScope comma(',');
+  struct Case {
+    const char* wrist;
+    std::vector<std::string> numbers;  // wrist, chest, biceps, waist, thigh, hips, neck, forearm
+  };
+  const Case cases[] = {
+      {"17", {"17", "110,5", "39,78", "77,35", "58,56", "93,92", "40,88", "32,05"}},
+      {"17,256", {"17,26", "112,2", "40,38", "78,51", "59,45", "95,34", "41,5", "32,53"}},
+      {"0", {"0", "0", "0", "0", "0", "0", "0", "0"}},
+      {"-17", {"-17", "-110,5", "-39,78", "-77,35", "-58,56", "-93,92", "-40,88", "-32,05"}},
+      {"2000", {"2000", "1,3E4", "4680", "9100", "6890", "1,105E4", "4810", "3770"}},
+  };
+  for (const Case& c : cases) {
+    MapForm form;
+    form.fields["Edit2"] = c.wrist;
+    ShowBodyProportions(form);
+    EXPECT_EQ(BodyLines(form), ExpectedBody(c.numbers)) << c.wrist;
+    EXPECT_EQ(form.writeOrder, std::vector<std::string>(kBodyLabels.begin(), kBodyLabels.end()));
+  }
+}
+
+TEST(ShowBodyProportions, AFailureWritesNothing) {
+  SeparatorScope comma(',');
+  struct Case {
+    const char* wrist;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"", "'' is not a valid floating point value"},
+      {"abc", "'abc' is not a valid floating point value"},
+      {"1e309", "Floating point overflow"},  // the wrist itself is beyond double
+      {"3e307", "Floating point overflow"},  // the chest is
+  };
+  for (const Case& c : cases) {
+    MapForm form;
+    form.fields["Edit2"] = c.wrist;
+    for (std::string_view label : kBodyLabels) form.captions[std::string(label)] = "old";
+    try {
+      ShowBodyProportions(form);
+      ADD_FAILURE() << "no error for " << c.wrist;
+    } catch (const Exception& error) {
+      EXPECT_EQ(error.Message(), c.message);
+    }
+    EXPECT_TRUE(form.writeOrder.empty()) << c.wrist;
+  }
+}
+
+struct NutritionCase {
+  const char* weight;
+  const char* calorie;  // Edit4
+  const char* protein;  // Edit3
+  const char* goal;     // Edit5
+  std::vector<std::string> lines;
+};
+
+MapForm NutritionForm(const NutritionCase& c) {
+  MapForm form;
+  form.fields = {{"Edit1", c.weight}, {"Edit4", c.calorie}, {"Edit3", c.protein}, {"Edit5", c.goal}};
+  return form;
+}
+
+std::vector<std::string> NutritionLines(const MapForm& form) {
+  std::vector<std::string> lines;
+  for (std::string_view label : kNutritionLabels) {
+    const auto found = form.captions.find(label);
+    lines.push_back(found == form.captions.end() ? "(unset)" : found->second);
+  }
+  return lines;
+}
+
+std::vector<std::string> Lines(const char* norm, const char* protein, const char* calories, const char* newNorm) {
+  return {std::string("Ваша норма калорий в сутки ") + norm + " ккал",
+          std::string("Протеина в сутки  ") + protein + " грамм",
+          std::string("Что составит  ") + calories + " ккал",
+          std::string("Новая норма калорий  ") + newNorm + " ккал"};
+}
+
+TEST(ShowNutrition, WritesTheFourLines) {
+  SeparatorScope comma(',');
+  const NutritionCase cases[] = {
+      {"80", "17", "1,2", "-497", Lines("3022", "96", "384", "2525")},
+      {"70", "16", "0,8", "-985", Lines("2489", "56", "224", "1504")},
+      {"100", "18", "1,7", "314", Lines("4000", "170", "680", "4314")},
+      {"300", "18", "1,7", "314", Lines("1,2E4", "510", "2040", "1,231E4")},
+      {"250", "18", "1,7", "314", Lines("1E4", "425", "1700", "1,031E4")},
+      {"0", "17", "1,2", "-497", Lines("0", "0", "0", "-497")},
+      {"80", " 17 ", "1,25", "1e3", Lines("3022", "100", "400", "4022")},  // typed into hidden fields
+  };
+  for (const NutritionCase& c : cases) {
+    MapForm form = NutritionForm(c);
+    ShowNutrition(form);
+    EXPECT_EQ(NutritionLines(form), c.lines) << c.weight;
+    EXPECT_EQ(form.readOrder, (std::vector<std::string>{"Edit1", "Edit4", "Edit3", "Edit5"}));
+  }
+}
+
+// The lines of the 80 kg example written before a failure, the rest as they were.
+std::vector<std::string> WrittenBefore(std::size_t count) {
+  std::vector<std::string> lines = Lines("3022", "96", "384", "2525");
+  for (std::size_t i = count; i < lines.size(); ++i) lines[i] = "old";
+  return lines;
+}
+
+TEST(ShowNutrition, StopsAtTheFirstBadFieldWithEarlierLinesWritten) {
+  SeparatorScope comma(',');
+  struct Case {
+    NutritionCase input;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"", "17", "1,2", "-497", WrittenBefore(0)}, "'' is not a valid floating point value"},
+      {{"80", "", "1,2", "-497", WrittenBefore(0)}, "'' is not a valid floating point value"},
+      {{"80", "17", "", "-497", WrittenBefore(1)}, "'' is not a valid floating point value"},
+      {{"80", "17", "1,2", "", WrittenBefore(3)}, "'' is not a valid floating point value"},
+      {{"80", "17", "1,2", "abc", WrittenBefore(3)}, "'abc' is not a valid floating point value"},
+      {{"1e308", "17", "1,2", "-497", WrittenBefore(0)}, "Floating point overflow"},  // the norm
+      {{"1e300", "1e-300", "1e10", "0", {"Ваша норма калорий в сутки 2,222 ккал", "old", "old", "old"}},
+       "Floating point overflow"},  // the protein
+  };
+  for (const Case& c : cases) {
+    MapForm form = NutritionForm(c.input);
+    for (std::string_view label : kNutritionLabels) form.captions[std::string(label)] = "old";
+    try {
+      ShowNutrition(form);
+      ADD_FAILURE() << "no error";
+    } catch (const Exception& error) {
+      EXPECT_EQ(error.Message(), c.message);
+    }
+    EXPECT_EQ(NutritionLines(form), c.input.lines) << c.input.weight << '|' << c.input.calorie << '|'
+                                                   << c.input.protein << '|' << c.input.goal;
+  }
+}
+
+TEST(ShowNutrition, TheCommaFactorsFailUnderThePoint) {
+  SeparatorScope point('.');
+  MapForm form = NutritionForm({"80", "17", "1,2", "-497", {}});
+  try {
+    ShowNutrition(form);
+    ADD_FAILURE() << "no error";
+  } catch (const EConvertError& error) {
+    EXPECT_EQ(error.Message(), "'1,2' is not a valid floating point value");
+  }
+  EXPECT_EQ(form.writeOrder, std::vector<std::string>{"Label6"});
+}
+
+TEST(FactorTexts, AreWrittenWithTheSeparatorInForce) {
+  const struct {
+    const char* button;
+    const char* underComma;
+    const char* underPoint;
+  } cases[] = {{"RadioButton1", "0,8", "0.8"}, {"RadioButton2", "1,2", "1.2"}, {"RadioButton3", "1,7", "1.7"},
+               {"RadioButton5", "17", "17"},   {"RadioButton7", "-985", "-985"}};
+  for (const auto& c : cases) {
+    const auto option = FindFactorOptionByButton(c.button);
+    ASSERT_TRUE(option) << c.button;
+    {
+      SeparatorScope comma(',');
+      EXPECT_EQ(FactorText(*option), c.underComma);
+    }
+    SeparatorScope point('.');
+    EXPECT_EQ(FactorText(*option), c.underPoint);
+  }
+  // Under a point, the point-written factors convert: the whole Go works.
+  SeparatorScope point('.');
+  MapForm form = NutritionForm({"80", "17", "", "-497", {}});
+  form.fields["Edit3"] = FactorText(*FindFactorOption("Edit3", "active"));
+  ShowNutrition(form);
+  EXPECT_EQ(NutritionLines(form), Lines("3022", "96", "384", "2525"));
+}
+
+}  // namespace
+}  // namespace stelvaro

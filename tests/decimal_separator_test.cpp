@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <unistd.h>
+
+#include "calc_test_support.h"
+#include "decimal_separator.h"
+
+namespace stelvaro {
+namespace {
+
+TEST(DecimalSeparator, OneCharacterFromTheLocaleOrThePoint) {
+  struct Case {
+    std::optional<std::string> locale;
+    char separator;
+  };
+  const Case cases[] = {
+      {",", ','}, {".", '.'}, {"'", '\''},
+      {std::nullopt, '.'},          // the locale could not be read
+      {"", '.'},                    // nothing usable
+      {",,", '.'},                  // two characters
+      {"\xd9\xab", '.'},            // U+066B, two bytes in UTF-8
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SeparatorFromLocale(c.locale), c.separator) << (c.locale ? *c.locale : "(failed)");
+  }
+}
+
+// Real locales, compiled for the test from the C library's own sources with
+// localedef, so that the read goes through the environment as at start-up.
+class LocaleEnvironment : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    directory_ = std::filesystem::temp_directory_path() / ("stelvaro-locales-" + std::to_string(getpid()));
+    std::filesystem::create_directories(directory_);
+    for (const char* name : {"ru_RU", "en_US"}) {
+      const std::string command = "localedef -i " + std::string(name) + " -f UTF-8 " +
+                                  (directory_ / (std::string(name) + ".UTF-8")).string() +
+                                  " >/dev/null 2>&1";
+      compiled_ = std::system(command.c_str()) == 0 && compiled_;
+    }
+  }
+  static void TearDownTestSuite() { std::filesystem::remove_all(directory_); }
+
+  void SetUp() override {
+    if (!compiled_) GTEST_FAIL() << "localedef could not compile the test locales (package 'locales')";
+    setenv("LOCPATH", directory_.c_str(), 1);
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) unsetenv(variable);
+  }
+  void TearDown() override {
+    for (const char* variable : {"LOCPATH", "LC_ALL", "LC_NUMERIC", "LANG"}) unsetenv(variable);
+    SetDecimalSeparator('.');
+  }
+
+  static inline std::filesystem::path directory_;
+  static inline bool compiled_ = true;
+};
+
+TEST_F(LocaleEnvironment, ReadsTheNumericLocaleTheWayTheCLibraryResolvesIt) {
+  setenv("LANG", "ru_RU.UTF-8", 1);
+  ReadDecimalSeparator();
+  EXPECT_EQ(DecimalSeparator(), ',');
+
+  setenv("LC_NUMERIC", "en_US.UTF-8", 1);  // LC_NUMERIC overrides LANG
+  ReadDecimalSeparator();
+  EXPECT_EQ(DecimalSeparator(), '.');
+
+  setenv("LC_ALL", "ru_RU.UTF-8", 1);  // LC_ALL overrides both
+  ReadDecimalSeparator();
+  EXPECT_EQ(DecimalSeparator(), ',');
+}
+
+TEST_F(LocaleEnvironment, AnUnknownLocaleFallsBackToThePoint) {
+  SetDecimalSeparator(',');
+  setenv("LC_ALL", "xx_NOWHERE.UTF-8", 1);
+  EXPECT_FALSE(ReadLocaleDecimalPoint().has_value());
+  ReadDecimalSeparator();
+  EXPECT_EQ(DecimalSeparator(), '.');
+}
+
+}  // namespace
+}  // namespace stelvaro
