@@ -10,13 +10,18 @@ namespace stelvaro {
 
 class Exception : public std::exception {
  public:
-  explicit Exception(std::string message) : message_(std::move(message)) {}
+  // Not inlined, so that the address it records lies in the code that raised it.
+  [[gnu::noinline]] explicit Exception(std::string message)
+      : message_(std::move(message)), address_(__builtin_return_address(0)) {}
   const std::string& Message() const noexcept { return message_; }
+  // Where the error was raised, for the fatal start-up report.
+  const void* Address() const noexcept { return address_; }
   const char* what() const noexcept override { return message_.c_str(); }
   virtual std::string_view ClassName() const noexcept { return "Exception"; }
 
  private:
   std::string message_;
+  const void* address_;
 };
 
 // A text that is not a number.

@@ -1,0 +1,54 @@
+#include "fatal_error.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdio>
+#include <cstdlib>
+
+#include "errors.h"
+
+namespace stelvaro {
+
+std::string FatalErrorText(std::string_view className, std::string_view module, const void* address,
+                           std::string_view message) {
+  char where[32];
+  std::snprintf(where, sizeof where, "%p", address);
+  std::string text = "Exception ";
+  text.append(className).append(" in module ").append(module).append(" at ").append(where).append(".\n");
+  text.append(message);
+  if (!message.empty() && message.back() != '.') text.push_back('.');
+  return text;
+}
+
+void ReportFatalError(const std::exception& error, std::string_view module) {
+  const auto* own = dynamic_cast<const Exception*>(&error);
+  const std::string text = FatalErrorText(own ? own->ClassName() : std::string_view("Exception"), module,
+                                          own ? own->Address() : nullptr, error.what());
+  std::fprintf(stderr, "%s\n", text.c_str());
+  if (qApp != nullptr) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"), QString::fromStdString(text),
+                    QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+  }
+}
+
+bool DisplayLooksAvailable() {
+  if (const char* platform = std::getenv("QT_QPA_PLATFORM"); platform != nullptr && *platform != '\0') {
+    return true;  // the user chose a platform; the toolkit will tell if it fails
+  }
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    if (const char* value = std::getenv(variable); value != nullptr && *value != '\0') return true;
+  }
+  return false;
+}
+
+void ExitForMissingDisplay() {
+  std::fputs(
+      "stelvaro: cannot open a display: start it inside a graphical session, or name one with DISPLAY "
+      "(for example DISPLAY=:0 stelvaro)\n",
+      stderr);
+  std::_Exit(1);
+}
+
+}  // namespace stelvaro

@@ -1,0 +1,24 @@
+#pragma once
+// Errors before the message loop runs: no error reporter yet, so the report is
+// the fatal box (and standard error), and the process ends with exit code 1.
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+namespace stelvaro {
+
+// "Exception <class> in module <file> at <address>." and the message on the
+// next line, with a full stop appended unless it already ends in one.
+std::string FatalErrorText(std::string_view className, std::string_view module, const void* address,
+                           std::string_view message);
+
+// Builds the text for the error and shows it; needs a running QApplication for the box.
+void ReportFatalError(const std::exception& error, std::string_view module);
+
+// When no display can be opened, a plain line on standard error and exit code
+// 1, instead of the toolkit's abort. Returns whether a display is likely there.
+bool DisplayLooksAvailable();
+void ExitForMissingDisplay [[noreturn]] ();
+
+}  // namespace stelvaro

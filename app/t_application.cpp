@@ -1,0 +1,92 @@
+#include "t_application.h"
+
+#include <QIcon>
+#include <QWidget>
+
+#include "application_title.h"
+#include "decimal_separator.h"
+#include "error_text.h"
+#include "errors.h"
+#include "handler_errors.h"
+#include "t_form1.h"
+
+namespace stelvaro {
+
+TApplication::TApplication(int& argc, char** argv)
+    : QApplication(argc, argv), presenter_(std::make_unique<MessageBoxPresenter>()) {
+  title_ = ApplicationTitle(QApplication::applicationFilePath());
+  setWindowIcon(QIcon(QStringLiteral(":/stelvaro/icons/stelvaro.ico")));
+  setDesktopFileName(QStringLiteral("org.stelvaro.Stelvaro"));
+  // Handlers hand their errors over here; they are shown once the toolkit has
+  // finished delivering the event in which they arose.
+  SetHandlerErrorSink([this](std::exception_ptr error) {
+    if (!pending_) pending_ = std::move(error);
+  });
+}
+
+TApplication::~TApplication() {
+  SetHandlerErrorSink({});
+  mainForm_.reset();
+}
+
+void TApplication::CreateForm(TForm1*& reference) {
+  mainForm_ = std::make_unique<TForm1>();
+  reference = mainForm_.get();
+  try {
+    mainForm_->LoadDefinition();
+  } catch (...) {
+    reference = nullptr;
+    mainForm_.reset();
+    throw;
+  }
+  // The taskbar shows the application's title; the title bar the window's caption.
+  mainForm_->setWindowIconText(title_);
+}
+
+int TApplication::Run() {
+  mainForm_->show();
+  return exec();
+}
+
+void TApplication::SetErrorPresenter(std::unique_ptr<ErrorPresenter> presenter) {
+  presenter_ = std::move(presenter);
+}
+
+void TApplication::ReportError(std::exception_ptr error) {
+  // A mouse operation in progress is abandoned.
+  if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+  std::string message;
+  try {
+    std::rethrow_exception(error);
+  } catch (const EAbort&) {
+    return;
+  } catch (const Exception& raised) {
+    message = raised.Message();
+  } catch (const std::exception& raised) {
+    message = raised.what();
+  } catch (...) {
+    message = "Unknown error";
+  }
+  presenter_->Show(title_, QString::fromStdString(ErrorBoxText(message)));
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+  bool handled = false;
+  try {
+    handled = QApplication::notify(receiver, event);
+  } catch (...) {
+    ReportError(std::current_exception());
+    return true;
+  }
+  if (pending_) ReportError(std::exchange(pending_, nullptr));
+  return handled;
+}
+
+bool TApplication::event(QEvent* event) {
+  // The settings-change notification: read the separator again; texts already
+  // shown stay as they are.
+  if (event->type() == QEvent::LocaleChange) ReadDecimalSeparator();
+  return QApplication::event(event);
+}
+
+}  // namespace stelvaro

@@ -1,0 +1,49 @@
+#pragma once
+// The application object: title, icon, the error reporter that every error
+// escaping an event handler reaches, the decimal separator kept in step with
+// the settings, and ownership of the main window.
+
+#include <QApplication>
+#include <exception>
+#include <memory>
+
+#include "error_presenter.h"
+
+namespace stelvaro {
+
+class TForm1;
+
+class TApplication : public QApplication {
+  Q_OBJECT
+ public:
+  TApplication(int& argc, char** argv);
+  ~TApplication() override;
+
+  QString Title() const { return title_; }
+
+  // Creates the main window from its definition; `reference` is set as soon
+  // as the window exists and reset if building it fails.
+  void CreateForm(TForm1*& reference);
+  TForm1* MainForm() const { return mainForm_.get(); }
+
+  // Shows the main window and runs the loop until it closes.
+  int Run();
+
+  // The error reporter: silent for EAbort, otherwise the box with the
+  // message (and a full stop where the rule wants one) under the title.
+  void ReportError(std::exception_ptr error);
+  void SetErrorPresenter(std::unique_ptr<ErrorPresenter> presenter);
+
+  bool notify(QObject* receiver, QEvent* event) override;
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  QString title_;
+  std::unique_ptr<ErrorPresenter> presenter_;
+  std::unique_ptr<TForm1> mainForm_;
+  std::exception_ptr pending_;
+};
+
+}  // namespace stelvaro

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release (in build-bench, apart from the everyday
+# build) and runs them, then times the real batch command on a large file.
+# Extra arguments go to conversion_bench, e.g. --benchmark_filter=Text.
+#   STELVARO_BENCH_RECORDS  records in the end-to-end file (default 200000)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=build-bench
+cmake -S . -B "$build" -G Ninja -DSTELVARO_GUI=OFF -DSTELVARO_BENCH=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" -j "$(nproc)" --target conversion_bench stelvaro-calc
+
+echo "== Conversions and batch records"
+"$build/bench/conversion_bench" --benchmark_min_time=0.5 "$@"
+
+echo "== stelvaro-calc --batch, end to end"
+records=${STELVARO_BENCH_RECORDS:-200000}
+input=$(mktemp)
+trap 'rm -f "$input"' EXIT
+# Deterministic, realistic records: wrist 14..22 cm, weight 40..150 kg, the
+# window's factor choices; a counter stands in for a random source so every run
+# reads the same file.
+awk -v n="$records" 'BEGIN {
+  split("0,8 1,2 1,7", protein, " "); split("16 17 18", calorie, " "); split("-985 -497 +314", goal, " ");
+  for (i = 0; i < n; i++) {
+    wrist = 14 + i % 9; if (i % 4) wrist = wrist "," (i * 7 % 100);
+    weight = 40 + i * 13 % 111; if (i % 3) weight = weight "," (i % 10);
+    printf "%s\t%s\t%s\t%s\t%s\n", wrist, weight, protein[1 + i % 3], calorie[1 + int(i / 3) % 3], goal[1 + int(i / 9) % 3];
+  }
+}' >"$input"
+
+# A run that failed every record would be fast and worthless: check the output
+# once (one line per record, no error text) before timing.
+"$build/app/stelvaro-calc" --batch --separator , <"$input" | awk -F '\t' -v n="$records" '
+  NF != 13 || $13 != "" { bad++ } END {
+    if (NR != n || bad) { printf "batch output wrong: %d lines, %d bad\n", NR, bad; exit 1 } }'
+
+# Best of three wall times.
+TIMEFORMAT=%3R
+best=""
+for _ in 1 2 3; do
+  seconds=$( { time "$build/app/stelvaro-calc" --batch --separator , <"$input" >/dev/null; } 2>&1 )
+  if [ -z "$best" ] || awk -v a="$seconds" -v b="$best" 'BEGIN { exit !(a < b) }'; then best=$seconds; fi
+done
+awk -v n="$records" -v s="$best" 'BEGIN {
+  printf "%d records in %.3f s (best of 3): %.0f records/s\n", n, s, (s > 0 ? n / s : 0)
+}'

@@ -1,0 +1,42 @@
+#include "display_depth.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <atomic>
+#include <stdexcept>
+#include <string>
+
+namespace stelvaro {
+namespace {
+
+constexpr int kNoScreenBits = 24;
+constexpr int kMaxBits = 32;
+
+// 0: no override. Atomic so a test thread may set it while the window reads it.
+std::atomic<int> overrideBits{0};
+
+int AskTheScreen() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->depth() : kNoScreenBits;
+}
+
+}  // namespace
+
+int DisplayBitsPerPixel() {
+  if (const int bits = overrideBits.load(); bits != 0) return bits;
+  // The depth of the session's display does not change while we run; asking
+  // once keeps every later decode consistent with the first.
+  static const int screenBits = AskTheScreen();
+  return screenBits;
+}
+
+void OverrideDisplayBitsPerPixel(int bits) {
+  if (bits < 0 || bits > kMaxBits)
+    throw std::invalid_argument("display depth override must be 0 (none) or 1.." +
+                                std::to_string(kMaxBits) + " bits per pixel, not " +
+                                std::to_string(bits));
+  overrideBits.store(bits);
+}
+
+}  // namespace stelvaro

@@ -1,0 +1,44 @@
+#pragma once
+// A top-level window of the calculator: menu bar, a one-pixel band in the
+// window colour, and a client area that scrolls when it is smaller than its
+// contents. Controls are placed on the client area at absolute positions.
+
+#include <QMainWindow>
+#include <QRect>
+
+class QScrollArea;
+
+namespace stelvaro {
+
+class TForm : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit TForm(QWidget* parent = nullptr);
+
+  // The parent of the window's own controls.
+  QWidget* ClientArea() const { return client_; }
+  QScrollArea* Scroller() const { return scroller_; }
+
+  // Places the window so that its outer frame, whatever the window manager
+  // draws, covers this rectangle of the screen.
+  void SetOuterFrame(const QRect& frame);
+  QRect OuterFrame() const { return outerFrame_; }
+
+  // The largest right and bottom edges among the visible controls: below
+  // this, the client area scrolls.
+  void UpdateContentExtent();
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  void FitFrameToWindowManager();
+
+  QWidget* band_ = nullptr;
+  QScrollArea* scroller_ = nullptr;
+  QWidget* client_ = nullptr;
+  QRect outerFrame_;
+  bool frameFitted_ = false;
+};
+
+}  // namespace stelvaro

@@ -1,0 +1,362 @@
+#include "t_form1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <algorithm>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "body_proportions.h"
+#include "errors.h"
+#include "factor_texts.h"
+#include "form_layout.h"
+#include "handler_errors.h"
+#include "links.h"
+#include "menu_access_letters.h"
+#include "nutrition.h"
+#include "system_colours.h"
+#include "t_button.h"
+#include "t_edit.h"
+#include "t_image.h"
+#include "t_label.h"
+#include "t_panel.h"
+#include "t_radio_button.h"
+#include "window_font.h"
+
+namespace stelvaro {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QColor PanelColour(Colour colour, const QPalette& palette) {
+  switch (colour) {
+    case Colour::InfoBk: return ColourOf(SystemColour::InfoBk, palette);
+    case Colour::Silver: return ColourOf(SystemColour::Silver, palette);
+    case Colour::BtnFace:
+    case Colour::Inherited: break;
+  }
+  return ColourOf(SystemColour::BtnFace, palette);
+}
+
+QByteArray BannerBytes() {
+  QFile file(QStringLiteral(":/stelvaro/banner.jpg"));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
+template <typename T>
+struct MemberBinding {
+  std::string_view name;
+  T* TForm1::*member;
+};
+
+constexpr MemberBinding<TLabel> kLabelMembers[] = {
+    {"Label1", &TForm1::Label1},   {"Label7", &TForm1::Label7},   {"Label11", &TForm1::Label11},
+    {"Label12", &TForm1::Label12}, {"Label13", &TForm1::Label13}, {"label3", &TForm1::label3},
+    {"Label4", &TForm1::Label4},   {"Label14", &TForm1::Label14}, {"Label15", &TForm1::Label15},
+    {"Label16", &TForm1::Label16}, {"Label17", &TForm1::Label17}, {"Label18", &TForm1::Label18},
+    {"Label19", &TForm1::Label19}, {"Label6", &TForm1::Label6},   {"Label8", &TForm1::Label8},
+    {"Label9", &TForm1::Label9},   {"Label10", &TForm1::Label10},
+};
+constexpr MemberBinding<TButton> kButtonMembers[] = {
+    {"Button1", &TForm1::Button1}, {"Button2", &TForm1::Button2}, {"Button3", &TForm1::Button3}};
+constexpr MemberBinding<TEdit> kEditMembers[] = {{"Edit1", &TForm1::Edit1}, {"Edit2", &TForm1::Edit2},
+                                                 {"Edit3", &TForm1::Edit3}, {"Edit4", &TForm1::Edit4},
+                                                 {"Edit5", &TForm1::Edit5}};
+constexpr MemberBinding<TPanel> kPanelMembers[] = {{"Panel1", &TForm1::Panel1}, {"Panel2", &TForm1::Panel2},
+                                                   {"Panel3", &TForm1::Panel3}, {"Panel4", &TForm1::Panel4},
+                                                   {"Panel5", &TForm1::Panel5}};
+constexpr MemberBinding<TRadioButton> kRadioMembers[] = {
+    {"RadioButton1", &TForm1::RadioButton1}, {"RadioButton2", &TForm1::RadioButton2},
+    {"RadioButton3", &TForm1::RadioButton3}, {"RadioButton4", &TForm1::RadioButton4},
+    {"RadioButton5", &TForm1::RadioButton5}, {"RadioButton6", &TForm1::RadioButton6},
+    {"RadioButton7", &TForm1::RadioButton7}, {"RadioButton8", &TForm1::RadioButton8},
+    {"RadioButton9", &TForm1::RadioButton9}};
+constexpr MemberBinding<QAction> kMenuMembers[] = {{"N1", &TForm1::N1}, {"N2", &TForm1::N2}, {"N3", &TForm1::N3},
+                                                   {"N4", &TForm1::N4}, {"N5", &TForm1::N5}, {"N6", &TForm1::N6},
+                                                   {"N7", &TForm1::N7}};
+
+// Which handler each component's click (or, for an option, its becoming
+// checked) runs.
+struct ClickBinding {
+  std::string_view component;
+  void (TForm1::*handler)(QObject*);
+};
+constexpr ClickBinding kClickBindings[] = {
+    {"Button1", &TForm1::Button1Click},           {"N3", &TForm1::N3Click},
+    {"Button2", &TForm1::Button2Click},           {"N2", &TForm1::N2Click},
+    {"Button3", &TForm1::Button3Click},           {"N4", &TForm1::N4Click},
+    {"RadioButton1", &TForm1::RadioButton1Click}, {"RadioButton2", &TForm1::RadioButton2Click},
+    {"RadioButton3", &TForm1::RadioButton3Click}, {"RadioButton4", &TForm1::RadioButton4Click},
+    {"RadioButton5", &TForm1::RadioButton5Click}, {"RadioButton6", &TForm1::RadioButton6Click},
+    {"RadioButton7", &TForm1::RadioButton7Click}, {"RadioButton8", &TForm1::RadioButton8Click},
+    {"RadioButton9", &TForm1::RadioButton9Click}, {"N6", &TForm1::N6Click},
+    {"Image1", &TForm1::Image1Click},             {"N7", &TForm1::N7Click},
+};
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : TForm(parent) { setObjectName(QStringLiteral("Form1")); }
+
+void TForm1::LoadDefinition() {
+  setWindowTitle(ToQString(kFormCaption));
+  setFont(WindowFont(kDesignFontPixelHeight));
+  CreateComponents();
+  CreateMenu();
+  BindMembers();
+  BindEvents();
+  ArrangeTabOrder();
+  UpdateContentExtent();
+  SetOuterFrame(QRect(kFormLeft, kFormTop, kFormWidth, kFormHeight));
+  // The first activation gives the focus to the first tab stop: the Go button.
+  Button1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::CreateComponents() {
+  for (const ComponentDefinition& definition : FormComponents()) {
+    QWidget* parent = definition.parent.empty()
+                          ? ClientArea()
+                          : qobject_cast<QWidget*>(components_.value(ToQString(definition.parent)));
+    Q_ASSERT(parent != nullptr);
+    QWidget* widget = nullptr;
+    const QString caption = ToQString(definition.caption);
+    switch (definition.kind) {
+      case ComponentKind::Label: {
+        auto* label = new TLabel(parent);
+        label->SetCaption(caption);
+        widget = label;
+        break;
+      }
+      case ComponentKind::Image: widget = new TImage(parent, BannerBytes()); break;
+      case ComponentKind::Button: {
+        auto* button = new TButton(parent);
+        button->setText(caption);
+        button->setCursor(Qt::ArrowCursor);
+        widget = button;
+        break;
+      }
+      case ComponentKind::Edit: widget = new TEdit(parent); break;
+      case ComponentKind::Panel: widget = new TPanel(parent, PanelColour(definition.colour, palette())); break;
+      case ComponentKind::RadioButton: {
+        auto* option = new TRadioButton(parent);
+        option->setText(caption);
+        widget = option;
+        break;
+      }
+    }
+    widget->setObjectName(ToQString(definition.name));
+    if (definition.bold) {
+      QFont bold = font();
+      bold.setBold(true);
+      widget->setFont(bold);
+    }
+    widget->move(definition.left, definition.top);
+    // Labels size themselves to their caption; everything else keeps its size.
+    if (definition.kind != ComponentKind::Label) widget->resize(definition.width, definition.height);
+    if (!definition.accessibleName.empty()) widget->setAccessibleName(ToQString(definition.accessibleName));
+    components_.insert(widget->objectName(), widget);
+  }
+  // Labels and the picture have no window of their own: they lie under every
+  // windowed control of their parent, among themselves in creation order.
+  const auto definitions = FormComponents();
+  for (auto it = definitions.rbegin(); it != definitions.rend(); ++it) {
+    if (it->kind == ComponentKind::Label || it->kind == ComponentKind::Image) {
+      qobject_cast<QWidget*>(components_.value(ToQString(it->name)))->lower();
+    }
+  }
+}
+
+void TForm1::CreateMenu() {
+  MainMenu1 = menuBar();
+  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+  MainMenu1->setFont(QApplication::font(MainMenu1));  // the system's menu font, not the window's
+  QHash<QString, QMenu*> dropDowns;
+  for (const MenuItemDefinition& item : FormMenu()) {
+    const QString name = ToQString(item.name);
+    const QString caption = ToQString(MarkAccessLetter(item.caption, std::nullopt));
+    QAction* action = nullptr;
+    const bool hasEntries = std::any_of(FormMenu().begin(), FormMenu().end(),
+                                        [&](const MenuItemDefinition& other) { return other.parent == item.name; });
+    if (item.parent.empty() && hasEntries) {
+      QMenu* menu = MainMenu1->addMenu(caption);
+      menu->setObjectName(name);
+      dropDowns.insert(name, menu);
+      // A drop-down's letters are chosen when it first opens, before it shows.
+      connect(menu, &QMenu::aboutToShow, this, [this, menu] { AssignAccessLetters(menu); });
+      action = menu->menuAction();
+    } else if (item.parent.empty()) {
+      action = MainMenu1->addAction(caption);  // a command on the bar itself
+    } else {
+      action = dropDowns.value(ToQString(item.parent))->addAction(caption);
+    }
+    action->setObjectName(name);
+    // Stored, never drawn (a bar draws no marks) and never read or changed.
+    action->setProperty("stelvaroChecked", item.checked);
+    components_.insert(name, action);
+  }
+  // The bar's own letters, when it is built.
+  std::vector<std::string_view> barCaptions;
+  std::vector<QAction*> barActions;
+  for (const MenuItemDefinition& item : FormMenu()) {
+    if (!item.parent.empty()) continue;
+    barCaptions.push_back(item.caption);
+    barActions.push_back(qobject_cast<QAction*>(components_.value(ToQString(item.name))));
+  }
+  const auto positions = AccessLetterPositions(barCaptions);
+  for (std::size_t i = 0; i < barActions.size(); ++i) {
+    barActions[i]->setText(ToQString(MarkAccessLetter(barCaptions[i], positions[i])));
+  }
+}
+
+void TForm1::AssignAccessLetters(QMenu* menu) {
+  if (menu->property("stelvaroLettersAssigned").toBool()) return;
+  menu->setProperty("stelvaroLettersAssigned", true);
+  std::vector<std::string> captions;
+  const QList<QAction*> entries = menu->actions();
+  for (QAction* entry : entries) {
+    const auto found = std::find_if(FormMenu().begin(), FormMenu().end(), [&](const MenuItemDefinition& item) {
+      return ToQString(item.name) == entry->objectName();
+    });
+    captions.emplace_back(found != FormMenu().end() ? found->caption : entry->text().toStdString());
+  }
+  const std::vector<std::string_view> views(captions.begin(), captions.end());
+  const auto positions = AccessLetterPositions(views);
+  for (qsizetype i = 0; i < entries.size(); ++i) {
+    entries[i]->setText(ToQString(MarkAccessLetter(captions[static_cast<std::size_t>(i)], positions[static_cast<std::size_t>(i)])));
+  }
+}
+
+void TForm1::BindMembers() {
+  auto bind = [this](const auto& table) {
+    for (const auto& binding : table) {
+      using Target = std::remove_pointer_t<std::remove_reference_t<decltype(this->*binding.member)>>;
+      this->*binding.member = qobject_cast<Target*>(components_.value(ToQString(binding.name)));
+      Q_ASSERT(this->*binding.member != nullptr);
+    }
+  };
+  bind(kLabelMembers);
+  bind(kButtonMembers);
+  bind(kEditMembers);
+  bind(kPanelMembers);
+  bind(kRadioMembers);
+  bind(kMenuMembers);
+}
+
+void TForm1::BindEvents() {
+  for (const ClickBinding& binding : kClickBindings) {
+    QObject* sender = components_.value(ToQString(binding.component));
+    const auto handler = binding.handler;
+    auto run = [this, sender, handler] { RunHandler([&] { (this->*handler)(sender); }); };
+    if (auto* option = qobject_cast<TRadioButton*>(sender)) {
+      connect(option, &TRadioButton::becameChecked, this, run);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(sender)) {
+      connect(button, &QAbstractButton::clicked, this, run);
+    } else if (auto* image = qobject_cast<TImage*>(sender)) {
+      connect(image, &TImage::clicked, this, run);
+    } else if (auto* action = qobject_cast<QAction*>(sender)) {
+      connect(action, &QAction::triggered, this, run);
+    }
+  }
+  Button1->onKeyPress = [this](char& key) { RunHandler([&] { Button1KeyPress(Button1, key); }); };
+}
+
+void TForm1::ArrangeTabOrder() {
+  // Depth first: the window's controls by tab order, each followed at once by
+  // its own children by theirs.
+  const auto definitions = FormComponents();
+  auto childrenOf = [&](std::string_view parent) {
+    std::vector<const ComponentDefinition*> children;
+    for (const ComponentDefinition& definition : definitions) {
+      if (definition.parent == parent && definition.tabOrder >= 0) children.push_back(&definition);
+    }
+    std::sort(children.begin(), children.end(),
+              [](const auto* a, const auto* b) { return a->tabOrder < b->tabOrder; });
+    return children;
+  };
+  QList<QWidget*> order;
+  for (const ComponentDefinition* control : childrenOf("")) {
+    order.append(qobject_cast<QWidget*>(components_.value(ToQString(control->name))));
+    for (const ComponentDefinition* child : childrenOf(control->name)) {
+      order.append(qobject_cast<QWidget*>(components_.value(ToQString(child->name))));
+    }
+  }
+  for (qsizetype i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
+}
+
+QObject* TForm1::Component(std::string_view name) const { return components_.value(ToQString(name)); }
+
+std::string TForm1::FieldText(std::string_view editName) const {
+  const auto* edit = qobject_cast<const TEdit*>(Component(editName));
+  if (edit == nullptr) throw Exception("no edit field named " + std::string(editName));
+  return edit->text().toStdString();
+}
+
+void TForm1::SetCaption(std::string_view labelName, std::string caption) {
+  auto* label = qobject_cast<TLabel*>(Component(labelName));
+  if (label == nullptr) throw Exception("no label named " + std::string(labelName));
+  label->SetCaption(QString::fromStdString(caption));
+}
+
+// Go: the body proportions, then the nutrition; an error in the first skips
+// the second.
+void TForm1::Go() {
+  ShowBodyProportions(*this);
+  ShowNutrition(*this);
+}
+
+// Clear empties the two measurements and the twelve result lines; the options
+// chosen and the factor fields stay for the next Go.
+void TForm1::Clear() {
+  Edit1->clear();
+  Edit2->clear();
+  for (std::string_view label : kBodyLabels) SetCaption(label, {});
+  for (std::string_view label : kNutritionLabels) SetCaption(label, {});
+}
+
+void TForm1::WriteFactor(std::string_view optionButton) {
+  const std::optional<FactorOption> option = FindFactorOptionByButton(optionButton);
+  auto* field = qobject_cast<TEdit*>(Component(option->field));
+  field->setText(QString::fromStdString(FactorText(*option)));
+}
+
+void TForm1::Button1Click(QObject*) { Go(); }
+void TForm1::N3Click(QObject*) { Go(); }
+void TForm1::Button2Click(QObject*) { Clear(); }
+void TForm1::N2Click(QObject*) { Clear(); }
+void TForm1::Button3Click(QObject*) { close(); }
+void TForm1::N4Click(QObject*) { close(); }
+
+// Shift+Enter on the Go button arrives here as a carriage return: the body
+// proportions only. Other characters are let through or discarded; on a
+// button neither shows.
+void TForm1::Button1KeyPress(QObject*, char& Key) {
+  if (Key == '\r') {
+    ShowBodyProportions(*this);
+    return;
+  }
+  const bool digit = Key >= '0' && Key <= '9';
+  const bool firstComma = Key == ',' && !Edit1->text().contains(QLatin1Char(','));
+  if (Key != '\b' && !digit && !firstComma) Key = '\0';
+}
+
+void TForm1::RadioButton1Click(QObject*) { WriteFactor("RadioButton1"); }
+void TForm1::RadioButton2Click(QObject*) { WriteFactor("RadioButton2"); }
+void TForm1::RadioButton3Click(QObject*) { WriteFactor("RadioButton3"); }
+void TForm1::RadioButton4Click(QObject*) { WriteFactor("RadioButton4"); }
+void TForm1::RadioButton5Click(QObject*) { WriteFactor("RadioButton5"); }
+void TForm1::RadioButton6Click(QObject*) { WriteFactor("RadioButton6"); }
+void TForm1::RadioButton7Click(QObject*) { WriteFactor("RadioButton7"); }
+void TForm1::RadioButton8Click(QObject*) { WriteFactor("RadioButton8"); }
+void TForm1::RadioButton9Click(QObject*) { WriteFactor("RadioButton9"); }
+
+void TForm1::N6Click(QObject*) { OpenLink(kAuthorMailLink); }
+void TForm1::Image1Click(QObject*) { OpenLink(kHomePageLink); }
+void TForm1::N7Click(QObject*) { OpenLink(kProductPageLink); }
+
+}  // namespace stelvaro

@@ -1,0 +1,36 @@
+#include "t_radio_button.h"
+
+#include <QKeyEvent>
+
+#include "keyboard_navigation.h"
+
+namespace stelvaro {
+
+TRadioButton::TRadioButton(QWidget* parent) : QRadioButton(parent) {
+  setAutoExclusive(true);
+  setFocusPolicy(Qt::ClickFocus);
+  connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
+    UpdateTabStops();
+    if (checked) emit becameChecked();
+  });
+}
+
+void TRadioButton::UpdateTabStops() {
+  // The toolkit moves the tab stop to whichever option has the focus; ours
+  // stays with the checked one.
+  for (TRadioButton* option : parentWidget()->findChildren<TRadioButton*>(Qt::FindDirectChildrenOnly)) {
+    option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+  }
+}
+
+void TRadioButton::focusInEvent(QFocusEvent* event) {
+  QRadioButton::focusInEvent(event);
+  UpdateTabStops();
+}
+
+void TRadioButton::keyPressEvent(QKeyEvent* event) {
+  if (HandleArrowKey(this, event)) return;
+  QRadioButton::keyPressEvent(event);
+}
+
+}  // namespace stelvaro
