@@ -19,8 +19,13 @@ TApplication::TApplication(int& argc, char** argv)
   setDesktopFileName(QStringLiteral("org.stelvaro.Stelvaro"));
   // Handlers hand their errors over here; they are shown once the toolkit has
   // finished delivering the event in which they arose.
+  // Outside any event (a handler run directly) they are shown at once.
   SetHandlerErrorSink([this](std::exception_ptr error) {
-    if (!pending_) pending_ = std::move(error);
+    if (notifyDepth_ == 0) {
+      ReportError(std::move(error));
+    } else if (!pending_) {
+      pending_ = std::move(error);
+    }
   });
 }
 
@@ -72,12 +77,15 @@ void TApplication::ReportError(std::exception_ptr error) {
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
   bool handled = false;
+  ++notifyDepth_;
   try {
     handled = QApplication::notify(receiver, event);
   } catch (...) {
+    --notifyDepth_;
     ReportError(std::current_exception());
     return true;
   }
+  --notifyDepth_;
   if (pending_) ReportError(std::exchange(pending_, nullptr));
   return handled;
 }

@@ -44,6 +44,7 @@ class TApplication : public QApplication {
   std::unique_ptr<ErrorPresenter> presenter_;
   std::unique_ptr<TForm1> mainForm_;
   std::exception_ptr pending_;
+  int notifyDepth_ = 0;
 };
 
 }  // namespace stelvaro

@@ -11,12 +11,34 @@ cmake -S . -B "$build" -G Ninja -DSTELVARO_GUI=OFF -DSTELVARO_BENCH=ON -DCMAKE_B
 cmake --build "$build" -j "$(nproc)" --target conversion_bench stelvaro-calc
 
 echo "== Conversions and batch records"
-"$build/bench/conversion_bench" --benchmark_min_time=0.5 "$@"
+results=$(mktemp)
+input=$(mktemp)
+trap 'rm -f "$results" "$input"' EXIT
+# Repetitions, interleaved, so that a noisy machine slows every contender
+# alike; the ratios below use the medians of CPU time.
+"$build/bench/conversion_bench" --benchmark_min_time=0.5 --benchmark_repetitions=5 \
+  --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
+  --benchmark_out="$results" --benchmark_out_format=csv "$@"
+
+echo "== Ratios (medians)"
+awk -F, '
+  $1 ~ /_median"$/ { name = $1; gsub(/"|_median/, "", name); cpu[name] = $4; items[name] = $7 }
+  function ratio(slow, fast, target) {
+    if (!(slow in cpu) || !(fast in cpu)) return
+    r = cpu[slow] / cpu[fast]
+    printf "%-22s vs %-12s %6.2fx faster", fast, slow, r
+    if (target) printf "  (target %gx: %s)", target, (r >= target ? "met" : "MISSED")
+    printf "\n"
+  }
+  END {
+    ratio("BM_snprintf", "BM_NumberToText", 4); ratio("BM_to_chars", "BM_NumberToText", 0)
+    ratio("BM_strtold", "BM_TextToNumber", 1.5); ratio("BM_from_chars", "BM_TextToNumber", 0)
+    for (name in items) if (name ~ /^BM_AppendBatchRecord/)
+      printf "%-22s %.0f records/s  (target 100000: %s)\n", name, items[name], (items[name] >= 100000 ? "met" : "MISSED")
+  }' "$results"
 
 echo "== stelvaro-calc --batch, end to end"
 records=${STELVARO_BENCH_RECORDS:-200000}
-input=$(mktemp)
-trap 'rm -f "$input"' EXIT
 # Deterministic, realistic records: wrist 14..22 cm, weight 40..150 kg, the
 # window's factor choices; a counter stands in for a random source so every run
 # reads the same file.

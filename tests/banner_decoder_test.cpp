@@ -204,10 +204,10 @@ TEST_F(BannerDecoder, DamagedFilesThrowWithTheDecodersMessage) {
     const char* message;
   };
   const Case cases[] = {
-      {"empty", {}, "Empty input"},
+      {"empty", {}, "Empty input file"},
       {"cut in the scan data", Bytes(good.begin(), good.begin() + 8000), "Premature end of JPEG file"},
       {"only the end marker missing", Bytes(good.begin(), good.end() - 2), "Premature end of JPEG file"},
-      {"cut in the header", Bytes(good.begin(), good.begin() + 1000), ""},
+      {"cut in the header", Bytes(good.begin(), good.begin() + 1000), "Premature end of JPEG file"},
       {"not a JPEG at all", damaged([](Bytes& b) { std::fill_n(b.begin(), 64, 0x55); }), "Not a JPEG file"},
       {"garbage over the first header segment",
        damaged([](Bytes& b) { std::fill_n(b.begin() + 2, 16, 0x55); }), "extraneous bytes"},
@@ -234,7 +234,6 @@ TEST_F(BannerDecoder, DamagedFilesThrowWithTheDecodersMessage) {
         ADD_FAILURE() << "decoded to a " << image.width() << "x" << image.height() << " picture";
       } catch (const std::runtime_error& e) {
         EXPECT_NE(std::strstr(e.what(), c.message), nullptr) << e.what();
-        EXPECT_GT(std::strlen(e.what()), 0u);
       }
     }
 }

@@ -39,7 +39,7 @@ static void StelvaroJpegErrorExit(j_common_ptr info) {
 
 // A warning (level -1) means corrupt data that libjpeg would paper over with
 // grey or repeated rows; the banner must be whole or not at all. Levels 0 and
-// up are trace messages, off unless someone raises trace_level.
+// up are progress traces, of no use to the window.
 static void StelvaroJpegEmitMessage(j_common_ptr info, int level) {
   if (level < 0) info->err->error_exit(info);
 }

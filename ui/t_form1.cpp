@@ -64,6 +64,7 @@ constexpr MemberBinding<TLabel> kLabelMembers[] = {
     {"Label19", &TForm1::Label19}, {"Label6", &TForm1::Label6},   {"Label8", &TForm1::Label8},
     {"Label9", &TForm1::Label9},   {"Label10", &TForm1::Label10},
 };
+constexpr MemberBinding<TImage> kImageMembers[] = {{"Image1", &TForm1::Image1}};
 constexpr MemberBinding<TButton> kButtonMembers[] = {
     {"Button1", &TForm1::Button1}, {"Button2", &TForm1::Button2}, {"Button3", &TForm1::Button3}};
 constexpr MemberBinding<TEdit> kEditMembers[] = {{"Edit1", &TForm1::Edit1}, {"Edit2", &TForm1::Edit2},
@@ -241,6 +242,7 @@ void TForm1::BindMembers() {
     }
   };
   bind(kLabelMembers);
+  bind(kImageMembers);
   bind(kButtonMembers);
   bind(kEditMembers);
   bind(kPanelMembers);

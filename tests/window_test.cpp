@@ -1,0 +1,338 @@
+// The main window's behaviour on Qt's offscreen platform: option groups,
+// keyboard, commands, errors.
+#include <QAction>
+#include <QDesktopServices>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include "decimal_separator.h"
+#include "links.h"
+#include "t_button.h"
+#include "t_edit.h"
+#include "t_image.h"
+#include "t_label.h"
+#include "t_panel.h"
+#include "t_radio_button.h"
+#include "window_test_support.h"
+
+namespace stelvaro::testing {
+namespace {
+
+const QStringList kBodyLabelNames = {"label3", "Label4", "Label14", "Label15", "Label16", "Label17", "Label18", "Label19"};
+const QStringList kNutritionLabelNames = {"Label6", "Label8", "Label9", "Label10"};
+
+class OptionGroups : public WindowTest {};
+
+TEST_F(OptionGroups, CheckingAnOptionWritesItsFactorAndLeavesOtherGroupsAlone) {
+  Click(form->RadioButton3);
+  Click(form->RadioButton5);
+  Click(form->RadioButton7);
+  EXPECT_EQ(form->Edit3->text(), "1,7");
+  EXPECT_EQ(form->Edit4->text(), "17");
+  EXPECT_EQ(form->Edit5->text(), "-985");
+
+  Click(form->RadioButton1);  // replaces "1,7" by "0,8"; unchecks only its own group
+  EXPECT_EQ(form->Edit3->text(), "0,8");
+  EXPECT_FALSE(form->RadioButton3->isChecked());
+  EXPECT_TRUE(form->RadioButton5->isChecked());
+  EXPECT_TRUE(form->RadioButton7->isChecked());
+}
+
+TEST_F(OptionGroups, ClickingTheCheckedOptionAgainRunsNoHandler) {
+  Click(form->RadioButton2);
+  form->Edit3->setText("2,5");  // typed by hand into the hidden field
+  Click(form->RadioButton2);
+  EXPECT_EQ(form->Edit3->text(), "2,5");
+}
+
+TEST_F(OptionGroups, FactorsAreWrittenWithTheSeparatorInForce) {
+  SetDecimalSeparator('.');
+  Click(form->RadioButton2);
+  EXPECT_EQ(form->Edit3->text(), "1.2");
+  SetDecimalSeparator(',');
+  EXPECT_EQ(form->Edit3->text(), "1.2");  // what was written is not rewritten
+}
+
+class Keyboard : public WindowTest {};
+
+TEST_F(Keyboard, TabWalksTheTabOrderThroughTheHiddenFieldsAndWraps) {
+  EXPECT_EQ(FocusedName(), "Button1");  // the Go button has the focus at start
+  const QStringList forward = {"Edit2", "Button2", "Button3", "Edit1", "Edit3", "Edit4", "Edit5", "Button1"};
+  for (const QString& expected : forward) {
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(FocusedName(), expected);
+  }
+  Press(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(FocusedName(), "Edit5");
+}
+
+TEST_F(Keyboard, TabStopsAtTheCheckedOptionOnly) {
+  Click(form->RadioButton5);
+  form->Edit5->setFocus(Qt::TabFocusReason);
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(FocusedName(), "RadioButton5");
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(FocusedName(), "Button1");
+}
+
+TEST_F(Keyboard, ArrowsMoveAmongControlsOfTheSameParent) {
+  // From a push button, among the window's own windowed controls in tab order.
+  Press(Qt::Key_Right);
+  EXPECT_EQ(FocusedName(), "Edit2");
+  form->Button3->setFocus(Qt::TabFocusReason);
+  Press(Qt::Key_Left);
+  EXPECT_EQ(FocusedName(), "Panel1");  // a panel is no tab stop, but an arrow reaches it
+  Press(Qt::Key_Left);
+  EXPECT_EQ(FocusedName(), "Button2");
+
+  // In a group: from the checked option the arrow checks the next, wrapping.
+  Click(form->RadioButton3);
+  Press(Qt::Key_Down);
+  EXPECT_EQ(FocusedName(), "RadioButton1");
+  EXPECT_TRUE(form->RadioButton1->isChecked());
+  EXPECT_EQ(form->Edit3->text(), "0,8");
+  Press(Qt::Key_Up);
+  EXPECT_EQ(FocusedName(), "RadioButton3");
+  EXPECT_EQ(form->Edit3->text(), "1,7");
+}
+
+TEST_F(Keyboard, EnterClicksTheFocusedButtonAndShiftEnterReachesTheKeyPressHandler) {
+  form->Edit2->setText("17");
+  form->Edit1->setText("80");
+  Click(form->RadioButton2);
+  Click(form->RadioButton5);
+  Click(form->RadioButton8);
+
+  form->Button1->setFocus(Qt::TabFocusReason);
+  Press(Qt::Key_Return, Qt::ShiftModifier);  // body lines only
+  EXPECT_EQ(Caption("Label4"), "обхват груди составит около 110,5 см.");
+  EXPECT_EQ(Caption("Label6"), "");
+
+  Press(Qt::Key_Return);  // the whole Go
+  EXPECT_EQ(Caption("Label6"), "Ваша норма калорий в сутки 3022 ккал");
+  EXPECT_EQ(Caption("Label10"), "Новая норма калорий  2525 ккал");
+
+  form->Button2->setFocus(Qt::TabFocusReason);
+  Press(Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(Caption("Label4"), "");
+  EXPECT_EQ(form->Edit2->text(), "");
+
+  form->Edit1->setFocus(Qt::TabFocusReason);
+  form->Edit1->setText("80");
+  form->Edit2->setText("17");
+  Press(Qt::Key_Return);  // Enter in an edit field clicks nothing
+  Press(Qt::Key_Escape);
+  EXPECT_EQ(Caption("Label4"), "");
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(Keyboard, AFieldEnteredFromTheKeyboardSelectsAllOfItsText) {
+  form->Edit1->setText("80");
+  form->Edit2->setText("17");
+  form->Button1->setFocus(Qt::TabFocusReason);
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(form->Edit2->selectedText(), "17");
+  QTest::mouseClick(form->Edit1, Qt::LeftButton, {}, QPoint(30, 10));
+  EXPECT_EQ(form->Edit1->selectedText(), "");
+}
+
+class Commands : public WindowTest {};
+
+TEST_F(Commands, GoWithFieldsMissingReportsTheFirstBadFieldAndKeepsTheRest) {
+  Click(form->Button1);  // everything empty
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "'' is not a valid floating point value.");
+  EXPECT_EQ(boxes[0].caption, Application().Title());
+  for (const QString& label : kBodyLabelNames) EXPECT_EQ(Caption(label.toStdString()), "");
+
+  form->Edit2->setText("17");  // wrist only: the body lines, then the weight's error
+  Click(form->Button1);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(Caption("label3"), "При запястьи 17 см.");
+  EXPECT_EQ(Caption("Label19"), "обхват предплечья составит около 32,05 см.");
+  EXPECT_EQ(Caption("Label6"), "");
+
+  form->Edit1->setText("80");  // no option chosen: the calorie factor fails first
+  Click(form->Button1);
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(Caption("Label6"), "");
+  Click(form->RadioButton6);  // weight gain chosen, way of life not
+  Click(form->Button1);
+  ASSERT_EQ(boxes.size(), 4u);
+  EXPECT_EQ(Caption("Label6"), "Ваша норма калорий в сутки 3200 ккал");
+  EXPECT_EQ(Caption("Label8"), "");
+}
+
+TEST_F(Commands, ClearKeepsTheChoicesForTheNextGo) {
+  form->Edit2->setText("17");
+  form->Edit1->setText("70");
+  Click(form->RadioButton1);
+  Click(form->RadioButton4);
+  Click(form->RadioButton7);
+  Click(form->Button1);
+  Click(form->Button2);
+  EXPECT_EQ(form->Edit1->text(), "");
+  EXPECT_EQ(form->Edit2->text(), "");
+  for (const QString& label : kBodyLabelNames + kNutritionLabelNames) {
+    EXPECT_EQ(Caption(label.toStdString()), "") << label.toStdString();
+    EXPECT_EQ(qobject_cast<QWidget*>(form->Component(label.toStdString()))->size(), QSize(3, 13));
+  }
+  EXPECT_TRUE(form->RadioButton1->isChecked());
+  EXPECT_EQ(form->Edit4->text(), "16");
+
+  form->Edit2->setText("17");
+  form->Edit1->setText("70");
+  Click(form->Button1);
+  EXPECT_EQ(Caption("Label6"), "Ваша норма калорий в сутки 2489 ккал");
+  EXPECT_EQ(Caption("Label8"), "Протеина в сутки  56 грамм");
+  EXPECT_EQ(Caption("Label9"), "Что составит  224 ккал");
+  EXPECT_EQ(Caption("Label10"), "Новая норма калорий  1504 ккал");
+}
+
+TEST_F(Commands, TheMenuDoesWhatTheButtonsDo) {
+  form->Edit2->setText("17");
+  form->Edit1->setText("100");
+  Click(form->RadioButton3);
+  Click(form->RadioButton6);
+  Click(form->RadioButton9);
+  Trigger("N3");
+  EXPECT_EQ(Caption("Label6"), "Ваша норма калорий в сутки 4000 ккал");
+  EXPECT_EQ(Caption("Label10"), "Новая норма калорий  4314 ккал");
+  Trigger("N2");
+  EXPECT_EQ(Caption("Label6"), "");
+  EXPECT_EQ(form->Edit2->text(), "");
+  Trigger("N4");
+  EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(Commands, TheMenuHasItsEntriesAndLetters) {
+  QStringList bar;
+  for (QAction* action : form->MainMenu1->actions()) bar << action->text();
+  EXPECT_EQ(bar, (QStringList{"&Menu", "&Service", "&Update"}));
+  QMenu* menu = form->N1->menu();
+  ASSERT_NE(menu, nullptr);
+  QStringList entries;
+  menu->popup(QPoint(0, 0));  // letters are chosen when the drop-down first opens
+  for (QAction* action : menu->actions()) entries << action->text();
+  menu->close();
+  EXPECT_EQ(entries, (QStringList{"&Clear", "&Go !", "&Exit"}));
+  EXPECT_EQ(form->N7->menu(), nullptr);  // a command on the bar itself
+  EXPECT_FALSE(form->N7->isCheckable());  // stored checked, drawn without a mark
+  EXPECT_TRUE(form->N7->property("stelvaroChecked").toBool());
+}
+
+class LinkRecorder : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> opened;
+ public slots:
+  void open(const QUrl& url) { opened.append(url); }
+};
+
+TEST_F(Commands, LinksGoToTheDesktopsHandler) {
+  LinkRecorder recorder;
+  for (const char* scheme : {"https", "http", "mailto"}) {
+    QDesktopServices::setUrlHandler(scheme, &recorder, "open");
+  }
+  Trigger("N6");
+  Click(form->Image1);
+  QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(311, 79));  // the strip beside the picture counts
+  Trigger("N7");
+  for (const char* scheme : {"https", "http", "mailto"}) QDesktopServices::unsetUrlHandler(scheme);
+  ASSERT_EQ(recorder.opened.size(), 4);
+  EXPECT_EQ(recorder.opened[0], QUrl(QString::fromUtf8(kAuthorMailLink.data())));
+  EXPECT_EQ(recorder.opened[0].scheme(), "mailto");
+  EXPECT_EQ(recorder.opened[1].toString(), "https://stelvaro.org/");
+  EXPECT_EQ(recorder.opened[2].path(), "/");
+  EXPECT_EQ(recorder.opened[3].path(), "/stelvaro.htm");
+}
+
+TEST_F(Commands, EditFieldsHaveNoLengthLimit) {
+  const QString longText(100000, QLatin1Char('7'));
+  form->Edit2->setText(longText);
+  EXPECT_EQ(form->Edit2->text().size(), longText.size());
+}
+
+class Errors : public WindowTest {};
+
+TEST_F(Errors, TheBoxShowsTheMessageWithTheFullStopRuleAndTheWindowWorksOn) {
+  form->Edit2->setText("<b>x</b>");
+  Click(form->Button1);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "'<b>x</b>' is not a valid floating point value.");
+  form->Edit2->setText("3e307");
+  Click(form->Button1);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1].text, "Floating point overflow.");
+  form->Edit2->setText("17");
+  form->Edit1->setText("80");
+  Click(form->RadioButton2);
+  Click(form->RadioButton5);
+  Click(form->RadioButton8);
+  Click(form->Button1);
+  EXPECT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(Caption("Label8"), "Протеина в сутки  96 грамм");
+}
+
+TEST_F(Errors, TheRealBoxShowsPlainTextModallyUnderTheTitle) {
+  Application().SetErrorPresenter(std::make_unique<MessageBoxPresenter>());
+  form->Edit2->setText("<img src=x>");
+  QString shownText;
+  Qt::TextFormat format = Qt::AutoText;
+  QString caption;
+  Qt::WindowModality modality = Qt::NonModal;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    shownText = box->text();
+    format = box->textFormat();
+    caption = box->windowTitle();
+    modality = box->windowModality();
+    EXPECT_EQ(box->icon(), QMessageBox::Critical);
+    EXPECT_EQ(box->buttons().size(), 1);
+    box->buttons().first()->click();
+  });
+  form->Button1->setFocus(Qt::TabFocusReason);
+  Press(Qt::Key_Return);
+  EXPECT_EQ(shownText, "'<img src=x>' is not a valid floating point value.");
+  EXPECT_EQ(format, Qt::PlainText);
+  EXPECT_EQ(caption, Application().Title());
+  EXPECT_EQ(modality, Qt::ApplicationModal);
+  // Activation goes through the platform, so give it its turn.
+  EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == form; }, 2000));
+  EXPECT_EQ(FocusedName(), "Button1");  // the focus is back where it was
+}
+
+TEST_F(Errors, ASettingsChangeReadsTheSeparatorAgainWithoutRewritingTexts) {
+  qputenv("LC_ALL", "C");
+  form->Edit2->setText("17,5");
+  Click(form->RadioButton2);
+  QEvent change(QEvent::LocaleChange);
+  QCoreApplication::sendEvent(&Application(), &change);
+  qunsetenv("LC_ALL");
+  EXPECT_EQ(DecimalSeparator(), '.');
+  EXPECT_EQ(form->Edit3->text(), "1,2");
+  form->Button1->click();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "'17,5' is not a valid floating point value.");
+}
+
+TEST_F(Errors, ExitEndsTheLoopWithCodeZero) {
+  QTimer::singleShot(0, form->Button3, [this] {
+    form->Button3->setFocus(Qt::TabFocusReason);
+    Press(Qt::Key_Return);
+  });
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_FALSE(form->isVisible());
+}
+
+}  // namespace
+}  // namespace stelvaro::testing
+
+#include "window_test.moc"
