@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "decimal_separator.h"
+#include "display_depth.h"
 #include "fatal_error.h"
 #include "t_application.h"
 #include "t_form1.h"
@@ -23,10 +24,14 @@ int main(int argc, char** argv) {
   stelvaro::ReadDecimalSeparator();
   if (!stelvaro::DisplayLooksAvailable()) stelvaro::ExitForMissingDisplay();
 
+  // The window scales itself to the screen's text size; the toolkit must not
+  // scale it a second time.
+  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   const QtMessageHandler previous = qInstallMessageHandler(FatalWhileStarting);
   stelvaro::TApplication application(argc, argv);
   qInstallMessageHandler(previous);
 
+  stelvaro::DisplayBitsPerPixel();  // taken once, at start-up
   try {
     application.CreateForm(stelvaro::Form1);
   } catch (const std::exception& error) {

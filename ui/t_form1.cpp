@@ -15,6 +15,7 @@
 #include "links.h"
 #include "menu_access_letters.h"
 #include "nutrition.h"
+#include "screen_scaling.h"
 #include "system_colours.h"
 #include "t_button.h"
 #include "t_edit.h"
@@ -107,7 +108,11 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) { setObjectName(QStringLiteral("
 
 void TForm1::LoadDefinition() {
   setWindowTitle(ToQString(kFormCaption));
-  setFont(WindowFont(kDesignFontPixelHeight));
+  setLayoutDirection(Qt::LeftToRight);  // the window reads left to right everywhere
+  // The font follows the screen's text size; positions and sizes follow the
+  // height of "0" in that font, against the design's 13 pixels.
+  setFont(WindowFont(MulDiv(kDesignFontPixelHeight, ScreenPixelsPerInch(), kDesignPixelsPerInch)));
+  textHeight_ = QFontMetrics(font()).height();
   CreateComponents();
   CreateMenu();
   BindMembers();
@@ -153,13 +158,21 @@ void TForm1::CreateComponents() {
     }
     widget->setObjectName(ToQString(definition.name));
     if (definition.bold) {
-      QFont bold = font();
+      // Fonts of their own do not follow the screen's text size, only the
+      // scaling by the measured text height.
+      QFont bold = WindowFont(MulDiv(kDesignFontPixelHeight, textHeight_, kDesignTextHeight));
       bold.setBold(true);
       widget->setFont(bold);
     }
-    widget->move(definition.left, definition.top);
+    QRect place(definition.left, definition.top, definition.width, definition.height);
+    if (textHeight_ != kDesignTextHeight) {
+      place = ScaleRect(place, textHeight_, kDesignTextHeight);
+      // An edit field's height is what its font gives it.
+      if (definition.kind == ComponentKind::Edit) place.setHeight(QFontMetrics(widget->font()).height() + 8);
+    }
+    widget->move(place.topLeft());
     // Labels size themselves to their caption; everything else keeps its size.
-    if (definition.kind != ComponentKind::Label) widget->resize(definition.width, definition.height);
+    if (definition.kind != ComponentKind::Label) widget->resize(place.size());
     if (!definition.accessibleName.empty()) widget->setAccessibleName(ToQString(definition.accessibleName));
     components_.insert(widget->objectName(), widget);
   }
@@ -177,6 +190,11 @@ void TForm1::CreateMenu() {
   MainMenu1 = menuBar();
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
   MainMenu1->setFont(QApplication::font(MainMenu1));  // the system's menu font, not the window's
+  // Marked right to left: on a right-to-left desktop the bar entries stand at
+  // the right end and their drop-downs open leftwards; elsewhere it is an
+  // ordinary bar.
+  const bool rightToLeft = RightToLeftSupportEnabled();
+  MainMenu1->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
   QHash<QString, QMenu*> dropDowns;
   for (const MenuItemDefinition& item : FormMenu()) {
     const QString name = ToQString(item.name);
@@ -187,6 +205,7 @@ void TForm1::CreateMenu() {
     if (item.parent.empty() && hasEntries) {
       QMenu* menu = MainMenu1->addMenu(caption);
       menu->setObjectName(name);
+      menu->setLayoutDirection(Qt::LeftToRight);  // the entries inside keep their order
       dropDowns.insert(name, menu);
       // A drop-down's letters are chosen when it first opens, before it shows.
       connect(menu, &QMenu::aboutToShow, this, [this, menu] { AssignAccessLetters(menu); });

@@ -88,6 +88,7 @@ class TForm1 : public TForm, public FormFields {
   void WriteFactor(std::string_view optionButton);
 
   QHash<QString, QObject*> components_;
+  int textHeight_ = 13;  // of "0" in the window font, as measured on this screen
 };
 
 // The one main window, set as soon as it exists and reset if building it fails.

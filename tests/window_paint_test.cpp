@@ -1,0 +1,234 @@
+// How the window paints, checked pixel by pixel on images grabbed from the
+// offscreen platform: bevels, stacking, the banner, self-sizing labels,
+// scaling and scroll bars.
+#include <QFile>
+#include <QFontMetrics>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include "screen_scaling.h"
+#include "system_colours.h"
+#include "t_button.h"
+#include "t_radio_button.h"
+#include "t_edit.h"
+#include "t_image.h"
+#include "t_label.h"
+#include "t_panel.h"
+#include "window_test_support.h"
+
+namespace stelvaro::testing {
+namespace {
+
+class WindowPaint : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    palette = form->palette();
+    client = form->ClientArea()->grab().toImage();
+  }
+  // Compared as 8-bit RGB: palette colours may carry finer channels than a pixel.
+  QRgb At(int x, int y) const { return client.pixel(x, y) | 0xFF000000u; }
+  QRgb Colour(SystemColour colour) const { return ColourOf(colour, palette).rgb(); }
+  void Regrab() { client = form->ClientArea()->grab().toImage(); }
+
+  QPalette palette;
+  QImage client;  // client-area coordinates, as the controls are placed
+};
+
+TEST_F(WindowPaint, PanelsHaveARaisedOuterAndALoweredInnerBevel) {
+  const QRgb light = Colour(SystemColour::BtnHighlight);
+  const QRgb dark = Colour(SystemColour::BtnShadow);
+  ASSERT_NE(light, dark);
+  struct Pixel {
+    int x, y;
+    QRgb expected;
+    const char* where;
+  };
+  // Panel1: 0,88 281x153 (its bottom row, 240, lies under Panel2).
+  // Panel3: 288,96 297x41.
+  const Pixel pixels[] = {
+      {0, 88, light, "Panel1 outer top-left corner"},
+      {279, 88, light, "Panel1 outer top line end"},
+      {280, 88, dark, "Panel1 outer top-right corner belongs to the shadow"},
+      {0, 239, light, "Panel1 outer left line end"},
+      {1, 89, dark, "Panel1 inner top-left corner"},
+      {279, 89, light, "Panel1 inner top-right corner belongs to the highlight"},
+      {279, 238, light, "Panel1 inner right line"},
+      {2, 90, Colour(SystemColour::InfoBk), "Panel1 interior"},
+      {288, 96, light, "Panel3 outer top-left"},
+      {584, 96, dark, "Panel3 outer top-right corner"},
+      {288, 136, dark, "Panel3 outer bottom-left corner belongs to the shadow"},
+      {584, 136, dark, "Panel3 outer bottom-right"},
+      {289, 97, dark, "Panel3 inner top-left"},
+      {583, 97, light, "Panel3 inner top-right"},
+      {289, 135, light, "Panel3 inner bottom-left"},
+      {290, 98, qRgb(0xC0, 0xC0, 0xC0), "Panel3 interior is silver"},
+  };
+  for (const Pixel& p : pixels) EXPECT_EQ(At(p.x, p.y), p.expected) << p.where;
+}
+
+TEST_F(WindowPaint, StackingOfOverlappingControls) {
+  const QRgb light = Colour(SystemColour::BtnHighlight);
+  const QRgb dark = Colour(SystemColour::BtnShadow);
+  const QRgb info = Colour(SystemColour::InfoBk);
+  // Row 240 is Panel2's top edge over Panel1's bottom edge.
+  EXPECT_EQ(At(100, 240), light);
+  EXPECT_EQ(At(280, 240), dark);
+  // label3 at Top 1, empty and 3 pixels wide, hides the inner bevel under it.
+  EXPECT_EQ(At(8, 89), dark);
+  for (int x = 9; x <= 11; ++x) EXPECT_EQ(At(x, 89), info) << x;
+  EXPECT_EQ(At(12, 89), dark);
+  // Edit5 shows as a one-pixel sliver over Panel1; Edit3 and Edit4 show nothing.
+  for (int y = 216; y <= 236; ++y) {
+    EXPECT_NE(At(272, y), info) << y;
+    EXPECT_EQ(At(271, y), info) << y;
+    EXPECT_EQ(At(273, y), info) << y;
+  }
+  EXPECT_EQ(At(273, 104 + 10), info);
+  // Panel3 and Panel4 cover the top pixel row of Label12 and Label13.
+  EXPECT_EQ(At(300, 136), dark);
+  EXPECT_EQ(At(300, 192), dark);
+}
+
+TEST_F(WindowPaint, TheBannerIsDrawnUnscaledWithTheBackgroundBesideAndBelow) {
+  const QRgb face = Colour(SystemColour::BtnFace);
+  const QImage banner(QStringLiteral(":/stelvaro/banner.jpg"));
+  ASSERT_EQ(banner.size(), QSize(309, 76));
+  int matching = 0;
+  for (int y = 0; y < 76; y += 5) {
+    for (int x = 0; x < 309; x += 7) matching += At(280 + x, y) == (banner.pixel(x, y) | 0xFF000000u);
+  }
+  EXPECT_EQ(matching, 16 * 45);  // every sampled pixel
+  for (int y = 0; y < 81; ++y) {
+    for (int x = 589; x < 593; ++x) ASSERT_EQ(At(x, y), face) << x << ',' << y;
+  }
+  for (int x = 280; x < 593; ++x) {
+    for (int y = 76; y < 81; ++y) ASSERT_EQ(At(x, y), face) << x << ',' << y;
+  }
+}
+
+TEST_F(WindowPaint, LabelsSizeThemselvesAndAreCutAtThePanelEdge) {
+  const QRgb info = Colour(SystemColour::InfoBk);
+  TLabel* chest = form->Label4;
+  EXPECT_EQ(chest->size(), QSize(3, 13));
+  form->SetCaption("Label4", "обхват груди составит около 110,5 см.");
+  EXPECT_EQ(chest->width(), QFontMetrics(chest->font()).horizontalAdvance(chest->Caption()));
+  EXPECT_EQ(chest->height(), 13);
+
+  // A line too long for its panel covers the right bevels in its rows and stops there.
+  form->SetCaption("Label4", std::string(200, 'W'));
+  Regrab();
+  const int row = 88 + 17 + 6;
+  EXPECT_NE(At(280, row), Colour(SystemColour::BtnShadow));
+  EXPECT_NE(At(279, row), Colour(SystemColour::BtnHighlight));
+  EXPECT_EQ(At(281, row), Colour(SystemColour::BtnFace));
+  EXPECT_EQ(At(280, row - 8), Colour(SystemColour::BtnShadow));  // the rows above keep the bevel
+
+  form->Button2->click();  // Clear shrinks it back
+  Regrab();
+  EXPECT_EQ(chest->size(), QSize(3, 13));
+  for (int x = 2; x < 279; ++x) ASSERT_EQ(At(x, row), info) << x;
+}
+
+TEST_F(WindowPaint, TheBannerIsDecodedOnceAndADamagedOneLeavesTheBackground) {
+  for (int i = 0; i < 5; ++i) form->Image1->repaint();
+  form->ClientArea()->grab();
+  EXPECT_EQ(form->Image1->DecodeCount(), 1);
+  EXPECT_TRUE(form->Image1->HasPicture());
+
+  QFile file(QStringLiteral(":/stelvaro/banner.jpg"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QWidget parent;
+  parent.setAutoFillBackground(true);
+  TImage damaged(&parent, file.readAll().left(8000));
+  damaged.resize(313, 81);
+  const QImage shown = damaged.grab().toImage();
+  EXPECT_FALSE(damaged.HasPicture());
+  const QColor background = parent.palette().color(parent.backgroundRole());
+  for (int y = 0; y < 81; y += 4) {
+    for (int x = 0; x < 313; x += 4) ASSERT_EQ(shown.pixelColor(x, y), background) << x << ',' << y;
+  }
+}
+
+TEST_F(WindowPaint, TheFontMeasuresAsDesigned) {
+  const QFontMetrics metrics(form->font());
+  EXPECT_EQ(metrics.height(), 13);
+  EXPECT_EQ(form->font().pixelSize(), 11);
+  EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char(' ')), 3);
+  // The prompts and group captions come within 10 % of their design widths.
+  const std::pair<TLabel*, int> widths[] = {{form->Label1, 132}, {form->Label7, 78}, {form->Label11, 89},
+                                            {form->Label12, 99}, {form->Label13, 108}};
+  for (const auto& [label, designed] : widths) {
+    EXPECT_NEAR(label->width(), designed, designed / 10) << label->objectName().toStdString();
+  }
+}
+
+TEST_F(WindowPaint, ScrollBarsShowWhenTheClientAreaIsSmallerThanItsContents) {
+  form->resize(700, 500);
+  QTest::qWait(1);
+  EXPECT_FALSE(form->Scroller()->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(form->Scroller()->verticalScrollBar()->isVisible());
+  EXPECT_EQ(form->ClientArea()->minimumSize(), QSize(593, 321));
+  form->resize(400, 500);
+  QTest::qWait(1);
+  EXPECT_TRUE(form->Scroller()->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(form->Scroller()->verticalScrollBar()->isVisible());
+  // Scrolling moves all controls together.
+  const QPoint before = form->Button3->mapTo(form, QPoint(0, 0));
+  form->Scroller()->horizontalScrollBar()->setValue(100);
+  const QPoint after = form->Button3->mapTo(form, QPoint(0, 0));
+  EXPECT_EQ(after, before - QPoint(100, 0));
+}
+
+class WindowScaling : public ::testing::TestWithParam<int> {};
+
+TEST_P(WindowScaling, FollowsTheScreensTextSize) {
+  const int ppi = GetParam();
+  Application();
+  OverrideScreenPixelsPerInch(ppi);
+  Application().CreateForm(Form1);
+  OverrideScreenPixelsPerInch(0);
+  TForm1* form = Form1;
+  const int fontHeight = MulDiv(11, ppi, 96);
+  EXPECT_EQ(form->font().pixelSize(), fontHeight);
+  const int measured = QFontMetrics(form->font()).height();
+  EXPECT_EQ(measured == 13, ppi == 96);
+  // Left, top, right and bottom scale by measured / 13; edit fields take the
+  // height their font gives; the window's outer size stays.
+  EXPECT_EQ(form->Button1->geometry(), ScaleRect(QRect(432, 280, 75, 25), measured, 13));
+  EXPECT_EQ(form->Panel3->geometry(), ScaleRect(QRect(288, 96, 297, 41), measured, 13));
+  EXPECT_EQ(form->RadioButton5->geometry(), ScaleRect(QRect(112, 8, 97, 17), measured, 13));
+  const QRect edit = ScaleRect(QRect(8, 8, 41, 21), measured, 13);
+  EXPECT_EQ(form->Edit2->geometry(), QRect(edit.topLeft(), QSize(edit.width(), measured + 8)));
+  EXPECT_EQ(form->Label1->font().pixelSize(), MulDiv(11, measured, 13));
+  EXPECT_EQ(form->Label4->height(), measured);  // labels size themselves again
+  EXPECT_EQ(form->OuterFrame().size(), QSize(615, 373));
+}
+
+INSTANTIATE_TEST_SUITE_P(PixelsPerInch, WindowScaling, ::testing::Values(96, 120, 144));
+
+TEST(MenuBar, RightToLeftOnlyWhereTheDesktopRunsRightToLeft) {
+  Application();
+  Application().CreateForm(Form1);
+  EXPECT_EQ(Form1->MainMenu1->layoutDirection(), Qt::LeftToRight);
+  QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+  Application().CreateForm(Form1);
+  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+  TForm1* form = Form1;
+  form->show();
+  EXPECT_EQ(form->MainMenu1->layoutDirection(), Qt::RightToLeft);
+  EXPECT_EQ(form->layoutDirection(), Qt::LeftToRight);             // the window itself stays
+  EXPECT_EQ(form->N1->menu()->layoutDirection(), Qt::LeftToRight);  // and so do the entries inside
+  // "Menu" stands rightmost, the others to its left.
+  const QRect menu = form->MainMenu1->actionGeometry(form->N1);
+  const QRect update = form->MainMenu1->actionGeometry(form->N7);
+  EXPECT_GT(menu.left(), update.left());
+  EXPECT_GT(menu.right(), form->MainMenu1->width() / 2);
+}
+
+}  // namespace
+}  // namespace stelvaro::testing
