@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "decimal_separator.h"
 #include "extended_arithmetic.h"
@@ -33,22 +34,29 @@ void AppendExponent(std::string& out, int exponent) {
 DecimalForm ToDecimalForm(long double value) {
   ExtendedPrecisionScope extended;
   DecimalForm form;
-  form.negative = std::signbit(value);
+  // Sign and biased exponent are the top 16 bits of the extended format:
+  // reading them is much cheaper than signbit's fxam and a call to ilogbl.
+  std::uint16_t signAndExponent;
+  std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&value) + 8, sizeof signAndExponent);
+  form.negative = (signAndExponent & 0x8000) != 0;
   const long double magnitude = std::fabs(value);
+  const int biasedExponent = signAndExponent & 0x7FFF;
 
   // 19728 / 65536 lies just below log10(2), so the estimate is the true digit
   // count or one too small, apart from two narrow ranges of tiny values where
   // it comes out one too large and the digits keep a leading zero.
-  const int binaryExponent = std::ilogb(magnitude);
+  const int binaryExponent = biasedExponent != 0 ? biasedExponent - 16383 : std::ilogb(magnitude);  // denormal
   int exponent = ((binaryExponent * 19728) >> 16) + 1;  // >> floors in C++20
 
-  // Eighteen digits, rounded once to an integer after the scaling.
-  long double scaled = std::nearbyint(ScaleByPowerOfTen(magnitude, 18 - exponent));
+  // Eighteen digits, rounded once to an integer after the scaling. The scope
+  // has set round-to-nearest, so rint (one inlined frndint) rounds exactly as
+  // nearbyint would, without nearbyintl's save and restore of the environment.
+  long double scaled = std::rint(ScaleByPowerOfTen(magnitude, 18 - exponent));
   // Estimate one too small: drop a digit, rounding again. A value whose
   // rounding carried it up to 10^19 needs the same once more to keep
   // eighteen digits (it then rounds to a power of ten either way).
   while (scaled >= kEighteenDigits) {
-    scaled = std::nearbyint(scaled / 10.0L);
+    scaled = std::rint(scaled / 10.0L);
     ++exponent;
   }
   const auto digits18 = static_cast<std::uint64_t>(scaled);
@@ -80,7 +88,6 @@ std::string NumberToText(long double value) {
   const int count = form.digitCount;
 
   std::string out;
-  out.reserve(16);
   if (form.negative) out.push_back('-');
   if (exponent > 4 || exponent < -3) {
     out.push_back(form.digits[0]);
