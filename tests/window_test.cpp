@@ -310,6 +310,10 @@ TEST_F(Errors, TheRealBoxShowsPlainTextModallyUnderTheTitle) {
 }
 
 TEST_F(Errors, ASettingsChangeReadsTheSeparatorAgainWithoutRewritingTexts) {
+  form->Edit2->setText("17");
+  form->Button1->setFocus(Qt::TabFocusReason);
+  Press(Qt::Key_Return, Qt::ShiftModifier);  // the body lines, under the comma
+  EXPECT_EQ(Caption("Label4"), "обхват груди составит около 110,5 см.");
   qputenv("LC_ALL", "C");
   form->Edit2->setText("17,5");
   Click(form->RadioButton2);
@@ -318,6 +322,7 @@ TEST_F(Errors, ASettingsChangeReadsTheSeparatorAgainWithoutRewritingTexts) {
   qunsetenv("LC_ALL");
   EXPECT_EQ(DecimalSeparator(), '.');
   EXPECT_EQ(form->Edit3->text(), "1,2");
+  EXPECT_EQ(Caption("Label4"), "обхват груди составит около 110,5 см.");
   form->Button1->click();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "'17,5' is not a valid floating point value.");
