@@ -1,5 +1,6 @@
 // The main window's behaviour on Qt's offscreen platform: option groups,
 // keyboard, commands, errors.
+#include <QAccessible>
 #include <QAction>
 #include <QDesktopServices>
 #include <QMenu>
@@ -257,6 +258,26 @@ TEST_F(Commands, EditFieldsHaveNoLengthLimit) {
   const QString longText(100000, QLatin1Char('7'));
   form->Edit2->setText(longText);
   EXPECT_EQ(form->Edit2->text().size(), longText.size());
+}
+
+TEST_F(Commands, EveryControlHasANameForScreenReaders) {
+  const std::pair<const char*, const char*> names[] = {
+      {"Edit2", "Ваш обхват запястья:"},  {"Edit1", "Ваш вес в кг"},
+      {"Edit3", "Протеин, грамм на кг веса"}, {"Edit4", "Калорий на фунт веса"},
+      {"Edit5", "Поправка калорий на цель"},  {"Button1", "Go ! "},
+      {"Button2", "Clear"},                  {"RadioButton7", "Быстро сбросить"},
+      {"Panel3", "Ваш образ жизни"},          {"Panel5", "Чего хотит добиться:"},
+      {"Panel1", "Пропорции тела"},           {"Panel2", "Питание на день"},
+  };
+  for (const auto& [component, name] : names) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(form->Component(component));
+    ASSERT_NE(accessible, nullptr) << component;
+    EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(name)) << component;
+  }
+  form->SetCaption("Label8", "Протеина в сутки  96 грамм");
+  QAccessibleInterface* line = QAccessible::queryAccessibleInterface(form->Label8);
+  EXPECT_EQ(line->role(), QAccessible::StaticText);
+  EXPECT_EQ(line->text(QAccessible::Name), "Протеина в сутки  96 грамм");
 }
 
 class Errors : public WindowTest {};
