@@ -30,21 +30,27 @@ TEST(DecimalSeparator, OneCharacterFromTheLocaleOrThePoint) {
   }
 }
 
-// Real locales, compiled for the test from the C library's own sources with
+// Real locales, compiled for the tests from the C library's own sources with
 // localedef, so that the read goes through the environment as at start-up.
+// Compiled once per build tree; parallel test processes race harmlessly,
+// each compiling aside and renaming into place.
 class LocaleEnvironment : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    directory_ = std::filesystem::temp_directory_path() / ("stelvaro-locales-" + std::to_string(getpid()));
+    directory_ = STELVARO_TEST_LOCALES_DIR;
     std::filesystem::create_directories(directory_);
     for (const char* name : {"ru_RU", "en_US"}) {
-      const std::string command = "localedef -i " + std::string(name) + " -f UTF-8 " +
-                                  (directory_ / (std::string(name) + ".UTF-8")).string() +
-                                  " >/dev/null 2>&1";
+      const std::filesystem::path target = directory_ / (std::string(name) + ".UTF-8");
+      if (std::filesystem::exists(target / "LC_NUMERIC")) continue;
+      const std::filesystem::path aside = target.string() + ".tmp" + std::to_string(getpid());
+      const std::string command =
+          "localedef -i " + std::string(name) + " -f UTF-8 " + aside.string() + " >/dev/null 2>&1";
       compiled_ = std::system(command.c_str()) == 0 && compiled_;
+      std::error_code ignored;
+      std::filesystem::rename(aside, target, ignored);  // loses only to an identical copy
+      std::filesystem::remove_all(aside, ignored);
     }
   }
-  static void TearDownTestSuite() { std::filesystem::remove_all(directory_); }
 
   void SetUp() override {
     if (!compiled_) GTEST_FAIL() << "localedef could not compile the test locales (package 'locales')";

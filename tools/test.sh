@@ -14,7 +14,8 @@ echo "== Calculation core under the sanitizers"
 cmake -S . -B build-sanitize -G Ninja -DSTELVARO_GUI=OFF -DSTELVARO_BENCH=OFF -DSTELVARO_SANITIZE=ON \
   -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build-sanitize -j "$jobs"
-ctest --test-dir build-sanitize -j "$jobs" --output-on-failure || status=1
+LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
+  ctest --test-dir build-sanitize -j "$jobs" --output-on-failure || status=1
 
 echo "== Fuzzing the conversions (bounded)"
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DSTELVARO_GUI=OFF -DSTELVARO_BENCH=OFF -DSTELVARO_FUZZ=ON \

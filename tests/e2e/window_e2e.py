@@ -5,14 +5,16 @@ through the accessibility interface the way a screen reader reads them.
 Usage (inside a D-Bus session of its own):
     dbus-run-session -- /usr/bin/python3 window_e2e.py PATH/TO/Stelvaro OUTPUT_DIR
 
-Needs Debian's python3-pyatspi, at-spi2-core, dbus, xvfb, xdotool,
-imagemagick and x11-utils. Leaves OUTPUT_DIR/window_after_go.png behind.
+Needs Debian's python3-pyatspi, at-spi2-core, dbus, xvfb, xdotool and
+imagemagick. Leaves OUTPUT_DIR/window_before_go.png and window_after_go.png.
 """
 
+import ctypes
 import os
 import re
 import select
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -41,6 +43,8 @@ EMPTY_BODY = [""] * 8
 EMPTY_NUTRITION = [""] * 4
 BAD_WRIST_MESSAGE = "'abc' is not a valid floating point value."
 
+PR_SET_PDEATHSIG = 1
+
 # Every wait is a poll against one of these.
 STARTUP_TIMEOUT = 20.0
 UI_TIMEOUT = 5.0
@@ -49,6 +53,10 @@ POLL_INTERVAL = 0.05
 
 class Fatal(Exception):
     """A step the rest of the run depends on did not happen."""
+
+    def __init__(self, message, counted=False):
+        super().__init__(message)
+        self.counted = counted  # already reported as a failed check
 
 
 class Checks:
@@ -67,7 +75,7 @@ class Checks:
 
     def require(self, what, ok, detail=""):
         if not self.check(what, ok, detail):
-            raise Fatal(what)
+            raise Fatal(what, counted=True)
 
 
 def step(text):
@@ -83,6 +91,13 @@ def poll(probe, timeout):
         if value or time.monotonic() >= deadline:
             return value
         time.sleep(POLL_INTERVAL)
+
+
+def die_with_parent():
+    """Runs in the child before exec: should this script be killed, or abort
+    inside the accessibility library, what it started goes too."""
+    libc = ctypes.CDLL(None, use_errno=True)
+    libc.prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
 
 
 def stop_process(proc, name):
@@ -105,7 +120,8 @@ def start_xvfb():
     proc = subprocess.Popen(
         ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24",
          "-nolisten", "tcp", "-noreset"],
-        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+        preexec_fn=die_with_parent)
     os.close(write_end)
     text = b""
     deadline = time.monotonic() + STARTUP_TIMEOUT
@@ -195,18 +211,29 @@ def is_light_yellow(rgb):
 
 # --- accessibility ------------------------------------------------------------
 
-def enable_accessibility():
+def dbus_send(*args):
+    return subprocess.run(["dbus-send", "--session", "--print-reply", *args], check=True,
+                          capture_output=True, text=True, timeout=STARTUP_TIMEOUT).stdout
+
+
+def enable_accessibility(runtime_dir):
     """Tells the session that assistive technology is on, as a desktop does;
     Qt reads this flag at start-up."""
-    subprocess.run(
-        ["gdbus", "call", "--session", "--dest", "org.a11y.Bus", "--object-path", "/org/a11y/bus",
-         "--method", "org.freedesktop.DBus.Properties.Set", "org.a11y.Status", "IsEnabled",
-         "<true>"], check=True, capture_output=True, timeout=STARTUP_TIMEOUT)
-    out = subprocess.run(
-        ["gdbus", "call", "--session", "--dest", "org.a11y.Bus", "--object-path", "/org/a11y/bus",
-         "--method", "org.freedesktop.DBus.Properties.Get", "org.a11y.Status", "IsEnabled"],
-        check=True, capture_output=True, text=True, timeout=STARTUP_TIMEOUT).stdout
-    return "true" in out
+    # The accessibility bus launcher puts its socket under XDG_RUNTIME_DIR, or
+    # under ~/.cache when there is none: a directory of our own keeps two runs
+    # at the same time from taking each other's bus. A launcher already running
+    # belongs to a real desktop session, whose environment stays as it is.
+    running = dbus_send("--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                        "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus")
+    if running.split()[-1] == "false":
+        dbus_send("--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                  "org.freedesktop.DBus.UpdateActivationEnvironment",
+                  f"dict:string:string:XDG_RUNTIME_DIR,{runtime_dir}")
+    dbus_send("--dest=org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
+              "string:org.a11y.Status", "string:IsEnabled", "variant:boolean:true")
+    out = dbus_send("--dest=org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties.Get",
+                    "string:org.a11y.Status", "string:IsEnabled")
+    return out.split()[-2:] == ["boolean", "true"]
 
 
 class Ui:
@@ -291,8 +318,20 @@ class Ui:
         return found
 
 
+def wait_value(read, want):
+    """read() once it gives want, or what it gives at the deadline."""
+    seen = []
+
+    def probe():
+        seen[:] = [read()]
+        return seen[0] == want
+
+    poll(probe, UI_TIMEOUT)
+    return seen[0]
+
+
 def wait_lines(ui, body, nutrition):
-    return poll(lambda: ui.lines() == (body, nutrition) and ui.lines(), UI_TIMEOUT) or ui.lines()
+    return wait_value(ui.lines, (body, nutrition))
 
 
 def describe(got, body, nutrition):
@@ -313,7 +352,7 @@ def scenario(checks, program, out_dir, x, program_env):
     import pyatspi
 
     step(f"starting {program} on {x.display}")
-    proc = subprocess.Popen([program], env=program_env)
+    proc = subprocess.Popen([program], env=program_env, preexec_fn=die_with_parent)
     try:
         run_program(checks, pyatspi, proc, out_dir, x)
     finally:
@@ -356,6 +395,9 @@ def run_program(checks, pyatspi, proc, out_dir, x):
     options = {name: ui.find(pyatspi.ROLE_RADIO_BUTTON, name)
                for name in ("Активный", "Нормально", "Сбросить")}
 
+    # With no window manager nobody hands a new window the input focus; do
+    # what one would, then see where the focus stands inside the window.
+    x.xdotool("windowfocus", "--sync", window)
     checks.check("at start the Go button has the keyboard focus",
                  poll(lambda: ui.has_state(go, pyatspi.STATE_FOCUSED), UI_TIMEOUT))
     checks.check("at start the twelve result lines are empty",
@@ -437,10 +479,15 @@ def run_program(checks, pyatspi, proc, out_dir, x):
     checks.require("Go with wrist 'abc' opens one message box", len(boxes) == 1,
                    f"dialogs: {[(b.getRoleName(), b.name) for b in boxes]}")
     box = boxes[0]
-    checks.check("the message box is captioned 'Stelvaro' on screen",
-                 poll(lambda: x.find_windows("^Stelvaro$"), UI_TIMEOUT))
-    texts = [acc.name for acc in ui.walk(box)
-             if acc.getRole() == pyatspi.ROLE_LABEL and acc.name]
+    checks.check("the message box is captioned 'Stelvaro' on screen and over AT-SPI",
+                 poll(lambda: x.find_windows("^Stelvaro$"), UI_TIMEOUT) and box.name == "Stelvaro",
+                 f"accessible name {box.name!r}")
+
+    def box_texts():
+        return [acc.name for acc in ui.walk(box)
+                if acc.getRole() == pyatspi.ROLE_LABEL and acc.name]
+
+    texts = wait_value(box_texts, [BAD_WRIST_MESSAGE])
     checks.check("the message box says the wrist text is no number",
                  texts == [BAD_WRIST_MESSAGE], f"labels in the box: {texts}")
     checks.check("the message box has an OK button",
@@ -476,21 +523,26 @@ def check_screenshot(checks, ui, blank_shot, shot, window_rect):
 
     upper, lower = ui.result_panels()
     for name, labels in (("upper", upper), ("lower", lower)):
-        panel = labels[0].parent
-        px, py, pw, ph = ui.extents(panel)
-        # A strip at the panel's right edge, inside its border, that no line reaches.
-        strip = patch_colours(image, px - wx + pw - 12, py - wy + 4, 6, ph - 8)
+        px, py, pw, ph = ui.extents(labels[0].parent)
+        boxes = [ui.extents(label) for label in labels]
+        # Right of the longest line, inside the 2-pixel bevel: nothing drawn there.
+        # (Kept narrow: the one-pixel-wide factor field stands near the upper
+        # panel's right edge.)
+        free_x = max(bx + bw for bx, _, bw, _ in boxes) + 4
+        free_w = min(16, px + pw - 4 - free_x)
+        free = patch_colours(image, free_x - wx, py + 4 - wy, free_w, ph - 8)
         checks.check(f"the {name} panel's free area is one light yellow",
-                     len(strip) == 1 and is_light_yellow(next(iter(strip))),
-                     f"colours {sorted(strip)[:5]}")
-        # The first line's band: blank before Go, text drawn after it.
-        lx, ly, lw, lh = ui.extents(labels[0])
-        before = patch_colours(blank, lx - wx, ly - wy, 150, lh)
-        after = patch_colours(image, lx - wx, ly - wy, 150, lh)
+                     free_w > 0 and len(free) == 1 and is_light_yellow(next(iter(free))),
+                     f"{free_w} px wide, colours {sorted(free)[:5]}")
+        # The first line's band: blank before Go, text drawn after it. The upper
+        # panel's first line starts inside the bevel, so clip to the interior.
+        lx, ly, lw, lh = boxes[0]
+        top = max(ly, py + 2)
+        before = patch_colours(blank, lx - wx, top - wy, lw, ly + lh - top)
+        after = patch_colours(image, lx - wx, top - wy, lw, ly + lh - top)
         checks.check(f"the {name} panel's first line is drawn after Go, blank before",
-                     len(before) == 1 and len(after) > 2 and
-                     any(sum(c) < 200 for c in after),
-                     f"before {len(before)} colours, after {len(after)}")
+                     before == free and len(after) > 2 and any(sum(c) < 200 for c in after),
+                     f"before {sorted(before)[:3]}, after {len(after)} colours")
 
 
 def main():
@@ -503,7 +555,7 @@ def main():
     if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
         print("no D-Bus session: run under dbus-run-session", file=sys.stderr)
         return 2
-    for tool in ("Xvfb", "xdotool", "import", "convert", "identify", "gdbus"):
+    for tool in ("Xvfb", "xdotool", "import", "convert", "identify", "dbus-send"):
         if shutil.which(tool) is None:
             print(f"missing tool: {tool}", file=sys.stderr)
             return 2
@@ -515,7 +567,8 @@ def main():
     try:
         xvfb, display = start_xvfb()
         step(f"Xvfb (pid {xvfb.pid}) ready on {display}")
-        checks.require("accessibility is switched on for the session", enable_accessibility())
+        checks.require("accessibility is switched on for the session",
+                       enable_accessibility(runtime_dir))
         x = X(display)
         program_env = dict(os.environ, DISPLAY=display, LC_ALL="C.UTF-8",
                            QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime_dir)
@@ -525,7 +578,7 @@ def main():
         scenario(checks, program, out_dir, x, program_env)
     except Fatal as error:
         print(f"stopped: {error}", flush=True)
-        if not checks.failed:
+        if not error.counted:
             checks.failed += 1
     except Exception as error:  # anything unforeseen still ends in a summary line
         print(f"error: {type(error).__name__}: {error}", flush=True)
