@@ -63,9 +63,8 @@ void TForm::FitFrameToWindowManager() {
   const QMargins margins = windowHandle()->frameMargins();
   if (margins.isNull()) return;
   frameFitted_ = true;
-  resize(outerFrame_.width() - margins.left() - margins.right(),
-         outerFrame_.height() - margins.top() - margins.bottom());
-  move(outerFrame_.topLeft());
+  // The client rectangle inside the frame the window manager draws.
+  setGeometry(outerFrame_.marginsRemoved(margins));
 }
 
 bool TForm::event(QEvent* event) {
