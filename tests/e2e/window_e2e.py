@@ -6,7 +6,8 @@ Usage (inside a D-Bus session of its own):
     dbus-run-session -- /usr/bin/python3 window_e2e.py PATH/TO/Stelvaro OUTPUT_DIR
 
 Needs Debian's python3-pyatspi, at-spi2-core, dbus, xvfb, xdotool and
-imagemagick. Leaves OUTPUT_DIR/window_before_go.png and window_after_go.png.
+imagemagick. Leaves OUTPUT_DIR/window_before_go.png, window_after_go.png and
+window_after_clear.png.
 """
 
 import ctypes
@@ -44,6 +45,36 @@ EMPTY_NUTRITION = [""] * 4
 BAD_WRIST_MESSAGE = "'abc' is not a valid floating point value."
 
 PR_SET_PDEATHSIG = 1
+
+# Where the form puts what the pixel checks look at, in client coordinates
+# (x, y, width, height); the client area starts below the menu bar.
+PANEL1 = "Пропорции тела"
+PANEL2 = "Питание на день"
+PANEL_RECTS = {
+    PANEL1: (0, 88, 281, 153),
+    PANEL2: (0, 240, 281, 81),  # over Panel1's bottom row
+    "Ваш образ жизни": (288, 96, 297, 41),
+    "Как набираете вес:": (288, 152, 297, 41),
+    "Чего хотит добиться:": (288, 208, 297, 41),
+}
+OPTION_PANELS = ("Ваш образ жизни", "Как набираете вес:", "Чего хотит добиться:")
+SILVER = (0xC0, 0xC0, 0xC0)  # fixed, whatever the desktop's colours
+OPTION_FREE_ROWS = (range(2, 8), range(25, 39))  # panel rows above and below the options
+PANEL1_INSIDE = (4, 235)  # left of the result lines and below the last one
+PLAIN_WINDOW = (250, 40)  # no control there
+# The first result line's top row lies on Panel1's inner bevel line.
+LABEL3_X, LABEL3_ROW, LABEL3_HEIGHT = 9, 89, 13
+EMPTY_LABEL_WIDTH = 3
+# The hidden one-pixel-wide factor field shows as a sliver over Panel1.
+SLIVER_X, SLIVER_ROWS = 272, range(216, 237)
+PICTURE = (280, 0, 309, 76)  # top-left in the 313x81 banner control
+BANNER_STRIPS = ((589, 0, 4, 81), (280, 76, 313, 5))  # right of and below the picture
+# The group captions' top rows, under the bottom bevel of the panel above them.
+CAPTION_TOPS = ((296, 136, 5, 1), (296, 192, 5, 1))
+
+# Left alone, the program must not keep the processor busy.
+IDLE_SECONDS = 2.0
+IDLE_TICKS = 2
 
 # Every wait is a poll against one of these.
 STARTUP_TIMEOUT = 20.0
@@ -403,6 +434,7 @@ def run_program(checks, pyatspi, proc, out_dir, x):
     checks.check("at start the twelve result lines are empty",
                  ui.lines() == (EMPTY_BODY, EMPTY_NUTRITION), describe(ui.lines(), EMPTY_BODY,
                                                                       EMPTY_NUTRITION))
+    check_idle(checks, proc)
 
     def click(acc):
         x.click_at(*ui.centre(acc))
@@ -427,8 +459,10 @@ def run_program(checks, pyatspi, proc, out_dir, x):
         checks.check(f"clicking {name!r} checks it",
                      poll(lambda: ui.has_state(button, pyatspi.STATE_CHECKED), UI_TIMEOUT))
 
-    # The panel before any result, to tell drawn text from a blank panel later.
     screen_rect = geometry
+    origin = client_origin(checks, ui, screen_rect)
+    label3 = ui.result_panels()[0][0]
+    # The panel before any result, to tell drawn text from a blank panel later.
     blank_shot = os.path.join(out_dir, "window_before_go.png")
     x.screenshot(blank_shot, screen_rect)
 
@@ -443,12 +477,24 @@ def run_program(checks, pyatspi, proc, out_dir, x):
     shot = os.path.join(out_dir, "window_after_go.png")
     x.screenshot(shot, screen_rect)
     check_screenshot(checks, ui, blank_shot, shot, screen_rect)
+    lx, _, lw, _ = ui.extents(label3)
+    label3_after_go = (lx - screen_rect[0] - origin[0], lw)
 
     step("Clear")
     click(clear)
     got = wait_lines(ui, EMPTY_BODY, EMPTY_NUTRITION)
     checks.check("Clear empties the twelve lines", got == (EMPTY_BODY, EMPTY_NUTRITION),
                  describe(got, EMPTY_BODY, EMPTY_NUTRITION))
+    # The lines are gone over AT-SPI; the repaint may still be on its way.
+    clear_shot = os.path.join(out_dir, "window_after_clear.png")
+    empty_label3 = (LABEL3_X, EMPTY_LABEL_WIDTH)
+    after_clear = poll(lambda: blank_panels(x, clear_shot, screen_rect, origin), UI_TIMEOUT)
+    step("pixels of the client area")
+    check_client_pixels(checks, [
+        (Shot("before Go", blank_shot, origin), empty_label3),
+        (Shot("after Go", shot, origin), label3_after_go),
+        (after_clear or Shot("after Clear", clear_shot, origin), empty_label3),
+    ])
 
     step("Shift+Enter, then Enter, on the Go button reached by keyboard")
     fill_in_measurements()
@@ -543,6 +589,213 @@ def check_screenshot(checks, ui, blank_shot, shot, window_rect):
         checks.check(f"the {name} panel's first line is drawn after Go, blank before",
                      before == free and len(after) > 2 and any(sum(c) < 200 for c in after),
                      f"before {sorted(before)[:3]}, after {len(after)} colours")
+
+
+# --- pixels of the client area ---------------------------------------------------
+
+class Shot:
+    """A screenshot of the window, addressed in client coordinates."""
+
+    def __init__(self, name, path, origin):
+        self.name = name
+        self.width, self.height, self.raw = rgb_pixels(path)
+        self.ox, self.oy = origin
+
+    def at(self, x, y):
+        sx, sy = self.ox + x, self.oy + y
+        if not (0 <= sx < self.width and 0 <= sy < self.height):
+            raise Fatal(f"client pixel {x},{y} lies outside the {self.name} screenshot")
+        i = (sy * self.width + sx) * 3
+        return tuple(self.raw[i:i + 3])
+
+    def palette(self):
+        """The desktop's colours as this screenshot shows them at known spots."""
+        x0, y0, w, _ = PANEL_RECTS[PANEL1]
+        return {"light": self.at(x0, y0), "dark": self.at(x0 + w - 1, y0),
+                "interior": self.at(*PANEL1_INSIDE), "window": self.at(*PLAIN_WINDOW)}
+
+
+def hex_rgb(rgb):
+    return "%02X%02X%02X" % rgb
+
+
+def faults(shot, expected):
+    """The pixels of expected ((x, y, colour) in client coordinates) that the
+    screenshot shows otherwise, described."""
+    return [f"{shot.name} {x},{y} is {hex_rgb(got)}, not {hex_rgb(want)}"
+            for x, y, want in expected if (got := shot.at(x, y)) != want]
+
+
+def report(checks, what, found):
+    more = f" ... ({len(found)} in all)" if len(found) > 6 else ""
+    return checks.check(what, not found, "; ".join(found[:6]) + more)
+
+
+def inside(x, y, rect):
+    rx, ry, rw, rh = rect
+    return rx <= x < rx + rw and ry <= y < ry + rh
+
+
+def area(rect, colour):
+    rx, ry, rw, rh = rect
+    return [(x, y, colour) for y in range(ry, ry + rh) for x in range(rx, rx + rw)]
+
+
+def bevel(rect, light, dark):
+    """A panel's two one-pixel rings: raised outside (light top and left lines,
+    dark right and bottom), lowered one pixel in (the colours swapped). In each
+    ring the right and bottom lines own the two corners they share with the
+    others."""
+    x0, y0, w, h = rect
+    for inset, top_left, bottom_right in ((0, light, dark), (1, dark, light)):
+        left, top, right, bottom = inset, inset, w - 1 - inset, h - 1 - inset
+        ring = {(x, y) for x in range(left, right + 1) for y in (top, bottom)}
+        ring |= {(x, y) for x in (left, right) for y in range(top, bottom + 1)}
+        for x, y in sorted(ring, key=lambda p: (p[1], p[0])):
+            yield x0 + x, y0 + y, bottom_right if x == right or y == bottom else top_left
+
+
+def label3_row(palette, label3):
+    """Panel1's inner top bevel line, with label3 lying over part of it."""
+    x0, _, w, _ = PANEL_RECTS[PANEL1]
+    lx, lw = label3
+    return [(x, LABEL3_ROW, palette["interior"] if lx <= x < lx + lw else palette["dark"])
+            for x in range(x0 + 1, x0 + w - 2)]
+
+
+def plain_result_panels(palette):
+    """Both result panels' insides in the interior colour, all but the hidden
+    field's sliver: how they look with every line empty."""
+    for name in (PANEL1, PANEL2):
+        x0, y0, w, h = PANEL_RECTS[name]
+        for y in range(y0 + 2, y0 + h - 2):
+            for x in range(x0 + 2, x0 + w - 2):
+                if not (x == SLIVER_X and y in SLIVER_ROWS):
+                    yield x, y, palette["interior"]
+
+
+def blank_panels(x, path, rect, origin):
+    """Takes a screenshot; returns it when the result panels show no line."""
+    x.screenshot(path, rect)
+    shot = Shot("after Clear", path, origin)
+    palette = shot.palette()
+    blank = not faults(shot, label3_row(palette, (LABEL3_X, EMPTY_LABEL_WIDTH)))
+    return shot if blank and not faults(shot, plain_result_panels(palette)) else None
+
+
+def client_origin(checks, ui, window_rect):
+    """The client area's top-left in the window's screenshot, from where AT-SPI
+    puts Panel1; the other panels must agree with it."""
+    found = {name: ui.extents(ui.find(ui.at.ROLE_FILLER, name)) for name in PANEL_RECTS}
+    px, py, _, _ = found[PANEL1]
+    cx, cy = px - PANEL_RECTS[PANEL1][0], py - PANEL_RECTS[PANEL1][1]
+    wrong = [f"{name} at {got}, want {(cx + r[0], cy + r[1], r[2], r[3])}"
+             for name, r in PANEL_RECTS.items()
+             if (got := found[name]) != (cx + r[0], cy + r[1], r[2], r[3])]
+    checks.check("over AT-SPI the five panels stand where the form puts them", not wrong,
+                 "; ".join(wrong))
+    return cx - window_rect[0], cy - window_rect[1]
+
+
+def check_client_pixels(checks, shots):
+    """shots: (Shot, label3's (client x, width) when it was taken)."""
+    palettes = [(shot, shot.palette()) for shot, _ in shots]
+
+    found = []
+    for shot, p in palettes:
+        if len({p["light"], p["dark"], p["interior"], p["window"]}) != 4 \
+                or sum(p["light"]) <= sum(p["dark"]) or not is_light_yellow(p["interior"]):
+            found.append(f"{shot.name}: " + ", ".join(f"{k} {hex_rgb(v)}" for k, v in p.items()))
+    report(checks, "light, dark, interior and window colours read at known spots are four, "
+                   "light above dark, the interior light yellow", found)
+
+    for name, rect in PANEL_RECTS.items():
+        found = []
+        for (shot, p), (_, (lx, lw)) in zip(palettes, shots):
+            # Panel2 covers Panel1's bottom row; label3 part of its inner top line.
+            covers = [PANEL_RECTS[PANEL2], (lx, LABEL3_ROW, lw, LABEL3_HEIGHT)] \
+                if name == PANEL1 else []
+            found += faults(shot, [(x, y, c) for x, y, c in bevel(rect, p["light"], p["dark"])
+                                   if not any(inside(x, y, r) for r in covers)])
+        report(checks, f"the {name!r} panel's bevel: raised outside, lowered inside, "
+                       "corners included", found)
+
+    found = []
+    for shot, _ in palettes:
+        for name in OPTION_PANELS:
+            x0, y0, w, _ = PANEL_RECTS[name]
+            found += faults(shot, [(x, y0 + y, SILVER) for y in (*OPTION_FREE_ROWS[0],
+                                                                  *OPTION_FREE_ROWS[1])
+                                   for x in range(x0 + 2, x0 + w - 2)])
+    report(checks, "the three option panels are silver C0C0C0 inside", found)
+
+    x0, y0, w, _ = PANEL_RECTS[PANEL2]
+    found = []
+    for shot, p in palettes:
+        found += faults(shot, [(x, y0, p["light"]) for x in range(x0, x0 + w - 1)]
+                        + [(x0 + w - 1, y0, p["dark"])])
+    report(checks, "row 240 is Panel2's top edge over Panel1: light, dark at x=280", found)
+
+    found = []
+    spans = []
+    for (shot, p), (_, (lx, lw)) in zip(palettes, shots):
+        found += faults(shot, label3_row(p, (lx, lw)))
+        spans.append(f"{shot.name} x {lx}..{lx + lw - 1}")
+    report(checks, "on row 89 label3 hides Panel1's dark inner bevel line just where it lies: "
+                   + ", ".join(spans), found)
+
+    found = []
+    for shot, p in palettes:
+        found += [f"{shot.name} {SLIVER_X},{y} is the interior colour"
+                  for y in SLIVER_ROWS if shot.at(SLIVER_X, y) == p["interior"]]
+        beside = [(SLIVER_X + dx, y, p["interior"]) for dx in (-1, 1) for y in SLIVER_ROWS]
+        ends = [(SLIVER_X, y, p["interior"]) for y in (SLIVER_ROWS.start - 1, SLIVER_ROWS.stop)]
+        found += faults(shot, beside + ends)
+    report(checks, "the hidden field shows as a 1x21 sliver at 272,216 over Panel1", found)
+
+    found = []
+    for shot, p in palettes:
+        found += faults(shot, [pixel for strip in BANNER_STRIPS
+                               for pixel in area(strip, p["window"])])
+        # The picture must reach the strips, or they prove nothing.
+        px, py, pw, ph = PICTURE
+        edge = [(px + pw - 1, y) for y in range(py, py + ph)]
+        edge += [(x, py + ph - 1) for x in range(px, px + pw)]
+        found += [f"{shot.name} picture edge {x},{y} is window background"
+                  for x, y in edge if shot.at(x, y) == p["window"]]
+    report(checks, "beside and below the 309x76 banner picture the 313x81 control shows "
+                   "the window background", found)
+
+    found = []
+    for shot, p in (palettes[0], palettes[-1]):
+        found += faults(shot, plain_result_panels(p))
+    report(checks, "before Go and after Clear the result panels are plain interior "
+                   "(every label back to 3x13)", found)
+
+    found = []
+    for shot, p in palettes:
+        found += faults(shot, [pixel for rect in CAPTION_TOPS for pixel in area(rect, p["dark"])])
+    report(checks, "the group captions' top rows lie under the dark bottom bevel of the "
+                   "panel above", found)
+
+
+def cpu_ticks(pid):
+    """The process's user plus system time so far, in clock ticks."""
+    with open(f"/proc/{pid}/stat") as stat:
+        # Counted after the command name, which may hold spaces: fields 14
+        # and 15 (utime, stime) are the 12th and 13th after it.
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])
+
+
+def check_idle(checks, proc):
+    step(f"leaving the program alone for {IDLE_SECONDS:.0f} s")
+    before = cpu_ticks(proc.pid)
+    time.sleep(IDLE_SECONDS)  # the interval measured, not a wait for readiness
+    used = cpu_ticks(proc.pid) - before
+    checks.check(f"left alone, the program uses at most {IDLE_TICKS} clock ticks "
+                 f"in {IDLE_SECONDS:.0f} s", used <= IDLE_TICKS,
+                 f"used {used} ticks at {os.sysconf('SC_CLK_TCK')} a second")
 
 
 def main():
