@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 #include <cstdio>
 #include <exception>
@@ -29,6 +30,8 @@ int RunProgram(int& argc, char** argv, const std::function<void(TApplication&)>&
   // The window scales itself to the screen's text size; the toolkit must not
   // scale it a second time.
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  // The menu bar is the window's own: skip asking the session for a global one.
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   const QtMessageHandler previous = qInstallMessageHandler(FatalWhileStarting);
   TApplication application(argc, argv);
   qInstallMessageHandler(previous);
