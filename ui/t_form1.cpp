@@ -208,7 +208,11 @@ void TForm1::CreateMenu() {
       menu->setLayoutDirection(Qt::LeftToRight);  // the entries inside keep their order
       dropDowns.insert(name, menu);
       // A drop-down's letters are chosen when it first opens, before it shows.
-      connect(menu, &QMenu::aboutToShow, this, [this, menu] { AssignAccessLetters(menu); });
+      connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+        if (menu->property("stelvaroLettersAssigned").toBool()) return;
+        menu->setProperty("stelvaroLettersAssigned", true);
+        AssignAccessLetters(menu->actions());
+      });
       action = menu->menuAction();
     } else if (item.parent.empty()) {
       action = MainMenu1->addAction(caption);  // a command on the bar itself
@@ -221,34 +225,23 @@ void TForm1::CreateMenu() {
     components_.insert(name, action);
   }
   // The bar's own letters, when it is built.
-  std::vector<std::string_view> barCaptions;
-  std::vector<QAction*> barActions;
-  for (const MenuItemDefinition& item : FormMenu()) {
-    if (!item.parent.empty()) continue;
-    barCaptions.push_back(item.caption);
-    barActions.push_back(qobject_cast<QAction*>(components_.value(ToQString(item.name))));
-  }
-  const auto positions = AccessLetterPositions(barCaptions);
-  for (std::size_t i = 0; i < barActions.size(); ++i) {
-    barActions[i]->setText(ToQString(MarkAccessLetter(barCaptions[i], positions[i])));
-  }
+  AssignAccessLetters(MainMenu1->actions());
 }
 
-void TForm1::AssignAccessLetters(QMenu* menu) {
-  if (menu->property("stelvaroLettersAssigned").toBool()) return;
-  menu->setProperty("stelvaroLettersAssigned", true);
-  std::vector<std::string> captions;
-  const QList<QAction*> entries = menu->actions();
+// One level of the menu takes its letters from the entries' captions as
+// designed, in menu order.
+void TForm1::AssignAccessLetters(const QList<QAction*>& entries) {
+  std::vector<std::string_view> captions;
   for (QAction* entry : entries) {
     const auto found = std::find_if(FormMenu().begin(), FormMenu().end(), [&](const MenuItemDefinition& item) {
       return ToQString(item.name) == entry->objectName();
     });
-    captions.emplace_back(found != FormMenu().end() ? found->caption : entry->text().toStdString());
+    if (found == FormMenu().end()) throw Exception("menu entry without a definition: " + entry->objectName().toStdString());
+    captions.push_back(found->caption);
   }
-  const std::vector<std::string_view> views(captions.begin(), captions.end());
-  const auto positions = AccessLetterPositions(views);
-  for (qsizetype i = 0; i < entries.size(); ++i) {
-    entries[i]->setText(ToQString(MarkAccessLetter(captions[static_cast<std::size_t>(i)], positions[static_cast<std::size_t>(i)])));
+  const auto positions = AccessLetterPositions(captions);
+  for (std::size_t i = 0; i < captions.size(); ++i) {
+    entries[static_cast<qsizetype>(i)]->setText(ToQString(MarkAccessLetter(captions[i], positions[i])));
   }
 }
 

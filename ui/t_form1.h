@@ -81,7 +81,7 @@ class TForm1 : public TForm, public FormFields {
   void BindMembers();
   void BindEvents();
   void ArrangeTabOrder();
-  void AssignAccessLetters(QMenu* menu);
+  void AssignAccessLetters(const QList<QAction*>& entries);
 
   void Go();
   void Clear();
