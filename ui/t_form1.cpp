@@ -129,7 +129,7 @@ void TForm1::CreateComponents() {
     QWidget* parent = definition.parent.empty()
                           ? ClientArea()
                           : qobject_cast<QWidget*>(components_.value(ToQString(definition.parent)));
-    Q_ASSERT(parent != nullptr);
+    if (parent == nullptr) throw Exception("no parent named " + std::string(definition.parent));
     QWidget* widget = nullptr;
     const QString caption = ToQString(definition.caption);
     switch (definition.kind) {
@@ -250,7 +250,7 @@ void TForm1::BindMembers() {
     for (const auto& binding : table) {
       using Target = std::remove_pointer_t<std::remove_reference_t<decltype(this->*binding.member)>>;
       this->*binding.member = qobject_cast<Target*>(components_.value(ToQString(binding.name)));
-      Q_ASSERT(this->*binding.member != nullptr);
+      if (this->*binding.member == nullptr) throw Exception("no component named " + std::string(binding.name));
     }
   };
   bind(kLabelMembers);
