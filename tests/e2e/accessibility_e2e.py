@@ -1,0 +1,114 @@
+#!/usr/bin/python3
+"""Stelvaro used the way a screen reader user uses it: every control found by
+its accessible name, the measurements set and the options chosen and Go
+pressed through the accessibility actions, and the twelve lines read back.
+
+Usage (inside a D-Bus session of its own):
+    dbus-run-session -- /usr/bin/python3 accessibility_e2e.py PATH/TO/Stelvaro
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import window_e2e as harness  # noqa: E402  (X server, accessibility bus, reading the lines)
+
+# Control role and name → what a screen reader announces, for the controls
+# that have no visible caption of their own.
+NAMED_FIELDS = {
+    "Ваш обхват запястья:": "wrist",
+    "Ваш вес в кг": "weight",
+    "Протеин, грамм на кг веса": "protein factor",
+    "Калорий на фунт веса": "calorie factor",
+    "Поправка калорий на цель": "goal offset",
+}
+GROUPS = ("Ваш образ жизни", "Как набираете вес:", "Чего хотит добиться:", "Пропорции тела", "Питание на день")
+
+
+def act(acc, *wanted):
+    """Runs the first of the wanted actions the control offers."""
+    action = acc.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    for name in wanted:
+        if name in names:
+            return action.doAction(names.index(name))
+    raise harness.Fatal(f"{acc.name!r} offers none of {wanted}: {names}")
+
+
+def main():
+    import pyatspi
+
+    program = os.path.abspath(sys.argv[1])
+    checks = harness.Checks()
+    xvfb = proc = None
+    runtime_dir = tempfile.mkdtemp(prefix="stelvaro-a11y-")
+    try:
+        xvfb, display = harness.start_xvfb()
+        checks.require("accessibility is switched on for the session", harness.enable_accessibility(runtime_dir))
+        env = dict(os.environ, DISPLAY=display, LC_ALL="C.UTF-8", QT_QPA_PLATFORM="xcb",
+                   XDG_RUNTIME_DIR=runtime_dir)
+        env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
+        proc = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                preexec_fn=harness.die_with_parent)
+
+        def find_ui():
+            desktop = pyatspi.Registry.getDesktop(0)
+            for i in range(desktop.childCount):
+                app = desktop.getChildAtIndex(i)
+                if app is not None and app.get_process_id() == proc.pid:
+                    ui = harness.Ui(pyatspi, app)
+                    if ui.frame() is not None:
+                        return ui
+            return None
+
+        ui = harness.poll(find_ui, harness.STARTUP_TIMEOUT)
+        checks.require("the window shows up over AT-SPI", ui is not None)
+
+        fields = {}
+        for name, what in NAMED_FIELDS.items():
+            try:
+                fields[what] = ui.find(pyatspi.ROLE_TEXT, name)
+                checks.check(f"the {what} field is named {name!r}", True)
+            except harness.Fatal as missing:
+                checks.check(f"the {what} field is named {name!r}", False, str(missing))
+        for heading in GROUPS:
+            found = any(acc.name == heading and acc.getRole() != pyatspi.ROLE_LABEL for acc in ui.walk(ui.frame()))
+            checks.check(f"a group is named {heading!r}", found)
+
+        harness.step("fill in, choose, press Go through the accessibility actions")
+        fields["wrist"].queryEditableText().setTextContents("17")
+        fields["weight"].queryEditableText().setTextContents("80")
+        for option in ("Активный", "Нормально", "Сбросить"):
+            act(ui.find(pyatspi.ROLE_RADIO_BUTTON, option), "Toggle", "Press", "toggle", "press", "click")
+        checks.check("the chosen way of life fills the protein factor field",
+                     harness.wait_value(lambda: ui.text_of(fields["protein factor"]), "1.2") == "1.2")
+        act(ui.find(pyatspi.ROLE_PUSH_BUTTON, "Go ! "), "Press", "press", "click")
+        got = harness.wait_lines(ui, harness.EXPECTED_BODY, harness.EXPECTED_NUTRITION)
+        checks.check("the twelve lines read back as text",
+                     got == (harness.EXPECTED_BODY, harness.EXPECTED_NUTRITION),
+                     harness.describe(got, harness.EXPECTED_BODY, harness.EXPECTED_NUTRITION))
+
+        harness.step("Exit through its action")
+        act(ui.find(pyatspi.ROLE_PUSH_BUTTON, "Exit"), "Press", "press", "click")
+        try:
+            code = proc.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            code = None
+        checks.check("Exit ends the program with exit code 0", code == 0, f"exit code {code}")
+    except harness.Fatal as error:
+        print(f"stopped: {error}", flush=True)
+        if not error.counted:
+            checks.failed += 1
+    finally:
+        harness.stop_process(proc, "Stelvaro")
+        harness.stop_process(xvfb, "Xvfb")
+        shutil.rmtree(runtime_dir, ignore_errors=True)
+    print(f"{checks.passed} passed, {checks.failed} failed", flush=True)
+    return 0 if checks.failed == 0 else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
