@@ -38,6 +38,23 @@ def act(acc, *wanted):
     raise harness.Fatal(f"{acc.name!r} offers none of {wanted}: {names}")
 
 
+def start_and_find(pyatspi, program, env):
+    proc = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                            preexec_fn=harness.die_with_parent)
+
+    def find_ui():
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.get_process_id() == proc.pid:
+                ui = harness.Ui(pyatspi, app)
+                if ui.frame() is not None:
+                    return ui
+        return None
+
+    return proc, harness.poll(find_ui, harness.STARTUP_TIMEOUT)
+
+
 def main():
     import pyatspi
 
@@ -51,20 +68,7 @@ def main():
         env = dict(os.environ, DISPLAY=display, LC_ALL="C.UTF-8", QT_QPA_PLATFORM="xcb",
                    XDG_RUNTIME_DIR=runtime_dir)
         env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
-        proc = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                                preexec_fn=harness.die_with_parent)
-
-        def find_ui():
-            desktop = pyatspi.Registry.getDesktop(0)
-            for i in range(desktop.childCount):
-                app = desktop.getChildAtIndex(i)
-                if app is not None and app.get_process_id() == proc.pid:
-                    ui = harness.Ui(pyatspi, app)
-                    if ui.frame() is not None:
-                        return ui
-            return None
-
-        ui = harness.poll(find_ui, harness.STARTUP_TIMEOUT)
+        proc, ui = start_and_find(pyatspi, program, env)
         checks.require("the window shows up over AT-SPI", ui is not None)
 
         fields = {}
@@ -98,6 +102,20 @@ def main():
         except subprocess.TimeoutExpired:
             code = None
         checks.check("Exit ends the program with exit code 0", code == 0, f"exit code {code}")
+
+        # A desktop set to a larger text size (Xft.dpi 120): the window scales
+        # itself once, by the height of its text, and not again by the toolkit.
+        harness.step("at 120 dots per inch")
+        subprocess.run(["xrdb", "-nocpp", "-merge", "-"], input="Xft.dpi: 120\n", text=True, check=True,
+                       env=dict(os.environ, DISPLAY=display), timeout=harness.UI_TIMEOUT)
+        proc, ui = start_and_find(pyatspi, program, env)
+        checks.require("the window shows up over AT-SPI at 120 dpi", ui is not None)
+        _, _, width, height = ui.extents(ui.find(pyatspi.ROLE_PUSH_BUTTON, "Go ! "))
+        # 75x25 at 96 dpi; the text height grows from 13 to at least 16 pixels.
+        checks.check("the Go button grows with the text size", width >= 75 * 16 // 13 and height >= 25 * 16 // 13,
+                     f"{width}x{height}")
+        checks.check("but by no more than the text does (no second scaling)", width <= 75 * 18 // 13 + 1,
+                     f"{width}x{height}")
     except harness.Fatal as error:
         print(f"stopped: {error}", flush=True)
         if not error.counted:
