@@ -16,9 +16,6 @@ class TButton : public QPushButton {
   // Receives each typed character; setting it to 0 discards it.
   std::function<void(char& key)> onKeyPress;
 
- signals:
-  void arrowNavigation(QWidget* from, bool forward);
-
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 };

@@ -12,7 +12,6 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
   setTextMargins(2, 2, 2, 2);
   setMaxLength(std::numeric_limits<int>::max());
   setFocusPolicy(Qt::StrongFocus);
-  setContextMenuPolicy(Qt::DefaultContextMenu);
 }
 
 void TEdit::paintEvent(QPaintEvent* event) {

@@ -2,10 +2,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <algorithm>
 #include <QFile>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 
 #include "body_proportions.h"
 #include "errors.h"
