@@ -111,6 +111,9 @@ TEST_F(Keyboard, EnterClicksTheFocusedButtonAndShiftEnterReachesTheKeyPressHandl
   Click(form->RadioButton8);
 
   form->Button1->setFocus(Qt::TabFocusReason);
+  Press(Qt::Key_Return, Qt::ControlModifier);  // neither a click nor a carriage return
+  Press(Qt::Key_Return, Qt::AltModifier);
+  EXPECT_EQ(Caption("Label4"), "");
   Press(Qt::Key_Return, Qt::ShiftModifier);  // body lines only
   EXPECT_EQ(Caption("Label4"), "обхват груди составит около 110,5 см.");
   EXPECT_EQ(Caption("Label6"), "");

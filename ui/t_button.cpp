@@ -23,10 +23,19 @@ void TButton::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (HandleArrowKey(this, event)) return;
-  const QString text = event->text();
-  if (onKeyPress && text.size() == 1 && text[0].unicode() < 0x80) {
-    char key = static_cast<char>(text[0].unicode());
-    onKeyPress(key);
+  if (onKeyPress) {
+    // Enter becomes a carriage return only with Shift alone; with Ctrl it is
+    // a line feed, and with Alt no character at all.
+    QString text = event->text();
+    if (enter) {
+      text = (modifiers & Qt::AltModifier)       ? QString()
+             : (modifiers & Qt::ControlModifier) ? QStringLiteral("\n")
+                                                 : QStringLiteral("\r");
+    }
+    if (text.size() == 1 && text[0].unicode() < 0x80) {
+      char key = static_cast<char>(text[0].unicode());
+      onKeyPress(key);
+    }
   }
   QPushButton::keyPressEvent(event);
 }
