@@ -9,10 +9,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   locales
-  xvfb xdotool x11-utils x11-apps imagemagick xauth openbox wmctrl
-  fonts-dejavu-core fonts-liberation
-  dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi
-  desktop-file-utils appstream dpkg-dev file
+  xvfb xdotool x11-utils x11-xserver-utils x11-apps imagemagick xauth openbox wmctrl
+  fonts-dejavu-core fonts-dejavu-extra fonts-liberation
+  dbus dbus-bin dbus-daemon dbus-x11 at-spi2-core python3-pyatspi python3-gi
+  desktop-file-utils appstream dpkg-dev file man-db
 )
 
 missing=()
