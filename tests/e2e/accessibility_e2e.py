@@ -41,18 +41,7 @@ def act(acc, *wanted):
 def start_and_find(pyatspi, program, env):
     proc = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                             preexec_fn=harness.die_with_parent)
-
-    def find_ui():
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.get_process_id() == proc.pid:
-                ui = harness.Ui(pyatspi, app)
-                if ui.frame() is not None:
-                    return ui
-        return None
-
-    return proc, harness.poll(find_ui, harness.STARTUP_TIMEOUT)
+    return proc, harness.poll(lambda: harness.find_program_ui(pyatspi, proc.pid), harness.STARTUP_TIMEOUT)
 
 
 def main():
@@ -90,10 +79,8 @@ def main():
         checks.check("the chosen way of life fills the protein factor field",
                      harness.wait_value(lambda: ui.text_of(fields["protein factor"]), "1.2") == "1.2")
         act(ui.find(pyatspi.ROLE_PUSH_BUTTON, "Go ! "), "Press", "press", "click")
-        got = harness.wait_lines(ui, harness.EXPECTED_BODY, harness.EXPECTED_NUTRITION)
-        checks.check("the twelve lines read back as text",
-                     got == (harness.EXPECTED_BODY, harness.EXPECTED_NUTRITION),
-                     harness.describe(got, harness.EXPECTED_BODY, harness.EXPECTED_NUTRITION))
+        harness.expect_lines(checks, ui, "the twelve lines read back as text", harness.EXPECTED_BODY,
+                             harness.EXPECTED_NUTRITION)
 
         harness.step("Exit through its action")
         act(ui.find(pyatspi.ROLE_PUSH_BUTTON, "Exit"), "Press", "press", "click")

@@ -377,6 +377,24 @@ def describe(got, body, nutrition):
     return "; ".join(diffs)
 
 
+def expect_lines(checks, ui, what, body, nutrition):
+    """Waits for the lines to read as wanted and counts the outcome."""
+    got = wait_lines(ui, body, nutrition)
+    return checks.check(what, got == (body, nutrition), describe(got, body, nutrition))
+
+
+def find_program_ui(pyatspi, pid):
+    """The program's window over AT-SPI once it is there, else None."""
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.get_process_id() == pid:
+            ui = Ui(pyatspi, app)
+            if ui.frame() is not None:
+                return ui
+    return None
+
+
 # --- the scenario -------------------------------------------------------------
 
 def scenario(checks, program, out_dir, x, program_env):
@@ -405,17 +423,7 @@ def run_program(checks, pyatspi, proc, out_dir, x):
     checks.check("the window stands at 375,30 with outer size 615x373",
                  geometry == EXPECTED_GEOMETRY, f"geometry {geometry}")
 
-    def find_app():
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.get_process_id() == proc.pid:
-                ui = Ui(pyatspi, app)
-                if ui.frame() is not None:
-                    return ui
-        return None
-
-    ui = poll(find_app, STARTUP_TIMEOUT)
+    ui = poll(lambda: find_program_ui(pyatspi, proc.pid), STARTUP_TIMEOUT)
     checks.require("the program's window shows up over AT-SPI", ui is not None)
 
     wrist = ui.find(pyatspi.ROLE_TEXT, "Ваш обхват запястья:")
@@ -482,9 +490,7 @@ def run_program(checks, pyatspi, proc, out_dir, x):
 
     step("Clear")
     click(clear)
-    got = wait_lines(ui, EMPTY_BODY, EMPTY_NUTRITION)
-    checks.check("Clear empties the twelve lines", got == (EMPTY_BODY, EMPTY_NUTRITION),
-                 describe(got, EMPTY_BODY, EMPTY_NUTRITION))
+    expect_lines(checks, ui, "Clear empties the twelve lines", EMPTY_BODY, EMPTY_NUTRITION)
     # The lines are gone over AT-SPI; the repaint may still be on its way.
     clear_shot = os.path.join(out_dir, "window_after_clear.png")
     empty_label3 = (LABEL3_X, EMPTY_LABEL_WIDTH)
@@ -504,15 +510,9 @@ def run_program(checks, pyatspi, proc, out_dir, x):
     checks.require("Shift+Tab from the wrist field moves the focus to Go",
                    poll(lambda: ui.has_state(go, pyatspi.STATE_FOCUSED), UI_TIMEOUT))
     x.key("shift+Return")
-    got = wait_lines(ui, EXPECTED_BODY, EMPTY_NUTRITION)
-    checks.check("Shift+Enter fills the eight body lines only",
-                 got == (EXPECTED_BODY, EMPTY_NUTRITION),
-                 describe(got, EXPECTED_BODY, EMPTY_NUTRITION))
+    expect_lines(checks, ui, "Shift+Enter fills the eight body lines only", EXPECTED_BODY, EMPTY_NUTRITION)
     x.key("Return")
-    got = wait_lines(ui, EXPECTED_BODY, EXPECTED_NUTRITION)
-    checks.check("Enter on the Go button fills all twelve lines",
-                 got == (EXPECTED_BODY, EXPECTED_NUTRITION),
-                 describe(got, EXPECTED_BODY, EXPECTED_NUTRITION))
+    expect_lines(checks, ui, "Enter on the Go button fills all twelve lines", EXPECTED_BODY, EXPECTED_NUTRITION)
 
     step("a wrist that is no number")
     # Cleared first, so that the later recovery shows as lines filled anew.
@@ -546,10 +546,7 @@ def run_program(checks, pyatspi, proc, out_dir, x):
 
     replace_text(wrist, "17")
     click(go)
-    got = wait_lines(ui, EXPECTED_BODY, EXPECTED_NUTRITION)
-    checks.check("after the error Go works on with a good wrist",
-                 got == (EXPECTED_BODY, EXPECTED_NUTRITION),
-                 describe(got, EXPECTED_BODY, EXPECTED_NUTRITION))
+    expect_lines(checks, ui, "after the error Go works on with a good wrist", EXPECTED_BODY, EXPECTED_NUTRITION)
 
     step("Exit")
     click(exit_button)
