@@ -247,7 +247,8 @@ TEST(StelvaroCalcProcess, OneHugeFieldTakesLessThanTwiceItsLine) {
   const std::string message = "' is not a valid floating point value.\n";
   EXPECT_EQ(static_cast<std::size_t>(written.st_size), 12 + 1 + kField + 1 + message.size());
   char tail[64] = {};
-  ::pread(out.Get(), tail, message.size(), written.st_size - static_cast<off_t>(message.size()));
+  ASSERT_EQ(::pread(out.Get(), tail, message.size(), written.st_size - static_cast<off_t>(message.size())),
+            static_cast<ssize_t>(message.size()));
   EXPECT_EQ(std::string(tail), message);
 
   const std::size_t peak = static_cast<std::size_t>(ended.usage.ru_maxrss) * 1024;
