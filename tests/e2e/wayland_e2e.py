@@ -26,7 +26,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import window_e2e as harness  # noqa: E402  (checks, polling, accessibility, the lines)
-from accessibility_e2e import act  # noqa: E402
+from accessibility_e2e import act, exit_through_action  # noqa: E402
 
 APP_ID = "org.stelvaro.Stelvaro"
 DESKTOP_ENTRY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "linux",
@@ -241,13 +241,7 @@ def main():
             silver = harness.patch_colours(harness.rgb_pixels(cut), 0, 0, w, h)
             checks.check("the screenshot shows the window's silver option panels", harness.SILVER in silver)
 
-        harness.step("Exit through its action")
-        act(ui.find(pyatspi.ROLE_PUSH_BUTTON, "Exit"), "Press", "press", "click")
-        try:
-            code = proc.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            code = None
-        checks.check("Exit ends the program with exit code 0", code == 0, f"exit code {code}")
+        exit_through_action(checks, pyatspi, ui, proc)
     except harness.Fatal as error:
         print(f"stopped: {error}", flush=True)
         if not error.counted:
