@@ -36,6 +36,7 @@ CONTENT_SIZE = (593, 321)  # the largest right and bottom edges among the window
 BAND = 1  # the one-pixel band inside the frame
 SCREEN = (1024, 768)
 SOCKET = "wayland-stelvaro-e2e"  # inside a runtime directory of our own, so always free
+BACKGROUND = (0x3C, 0x5A, 0x78)
 
 
 def start_weston(runtime_dir, log_path):
@@ -46,7 +47,8 @@ def start_weston(runtime_dir, log_path):
     # (the panel's clock would), so the window is what a screenshot adds.
     config = os.path.join(runtime_dir, "weston.ini")
     with open(config, "w", encoding="utf-8") as file:
-        file.write("[core]\nidle-time=0\n[shell]\npanel-position=none\nbackground-color=0xff3c5a78\n"
+        file.write("[core]\nidle-time=0\n[shell]\npanel-position=none\n"
+                   "background-color=0xff%02x%02x%02x\n" % BACKGROUND +
                    "locking=false\nanimation=none\nstartup-animation=none\n")
     env = dict(os.environ, XDG_RUNTIME_DIR=runtime_dir)
     env.pop("WAYLAND_DISPLAY", None)
@@ -90,6 +92,12 @@ def screenshot(client_env, path):
             raise harness.Fatal(f"weston-screenshooter left {shots}")
         shutil.move(os.path.join(directory, shots[0]), path)
     return harness.rgb_pixels(path)
+
+
+def plain_background(image):
+    """The image when every pixel is the background colour, else None."""
+    width, height, raw = image
+    return image if raw == bytes(BACKGROUND) * (width * height) else None
 
 
 def changed_box(before, after):
@@ -189,7 +197,11 @@ def main():
         weston, client_env = start_weston(runtime_dir, log_path)
         harness.step(f"weston (pid {weston.pid}) ready on {SOCKET}")
         checks.require("accessibility is switched on for the session", harness.enable_accessibility(runtime_dir))
-        desktop = screenshot(client_env, os.path.join(out_dir, "wayland_desktop.png"))
+        # The empty desktop, once the shell has painted all of it.
+        desktop_path = os.path.join(out_dir, "wayland_desktop.png")
+        desktop = harness.poll(lambda: plain_background(screenshot(client_env, desktop_path)),
+                               harness.STARTUP_TIMEOUT)
+        checks.require("before the window, the compositor's screenshot is the plain background", desktop)
 
         env = dict(client_env, QT_QPA_PLATFORM="wayland", LC_ALL="C.UTF-8")
         for variable in ("DISPLAY", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "QT_WAYLAND_DISABLE_WINDOWDECORATION"):
