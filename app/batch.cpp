@@ -1,58 +1,142 @@
 #include "batch.h"
 
-#include <array>
+#include <cerrno>
 #include <istream>
+#include <optional>
 #include <ostream>
 
 #include "go_command.h"
+#include "io_errors.h"
+#include "result_number_text.h"
 
 namespace stelvaro {
+namespace {
 
-void AppendBatchRecord(std::string_view record, std::string& out) {
+constexpr std::size_t kFieldCount = 5;
+constexpr std::size_t kChunk = 1 << 16;
+
+// Collects output in chunks for a stream, or into a caller's string; a piece
+// larger than a chunk goes to the stream directly instead of being copied.
+class BatchSink {
+ public:
+  explicit BatchSink(std::string& text) : text_(text) {}
+  explicit BatchSink(std::ostream& out) : text_(own_), out_(&out) { own_.reserve(kChunk); }
+
+  void Put(std::string_view piece) {
+    if (out_ != nullptr && piece.size() >= kChunk) {
+      Flush();
+      Write(piece);
+      return;
+    }
+    text_.append(piece);
+    if (out_ != nullptr && text_.size() >= kChunk) Flush();
+  }
+  void Put(char c) { Put(std::string_view(&c, 1)); }
+
+  void Flush() {
+    if (out_ == nullptr) return;
+    Write(text_);
+    text_.clear();
+    out_->flush();
+    if (!*out_) throw WriteError(EIO);
+  }
+
+ private:
+  void Write(std::string_view piece) {
+    out_->write(piece.data(), static_cast<std::streamsize>(piece.size()));
+    if (!*out_) throw WriteError(EIO);  // a stream that fails without saying why
+  }
+
+  std::string own_;
+  std::string& text_;
+  std::ostream* out_ = nullptr;
+};
+
+// The record's five fields, taken over without copying the longest one: the
+// record's own storage becomes that field. Nothing when the count is wrong.
+std::optional<GoInputs> SplitRecord(std::string&& record, std::size_t& count) {
   // Tolerate CRLF files: the carriage return is a line ending, not a field byte.
-  if (!record.empty() && record.back() == '\r') record.remove_suffix(1);
+  if (!record.empty() && record.back() == '\r') record.pop_back();
 
-  std::array<std::string_view, 5> fields;
-  std::size_t count = 0;
+  std::array<std::size_t, kFieldCount> starts{}, ends{};
+  count = 0;
   std::size_t start = 0;
   while (true) {
     const std::size_t tab = record.find('\t', start);
-    const std::string_view field = record.substr(start, tab == std::string_view::npos ? tab : tab - start);
-    if (count < fields.size()) fields[count] = field;
+    const std::size_t end = tab == std::string::npos ? record.size() : tab;
+    if (count < kFieldCount) starts[count] = start, ends[count] = end;
     ++count;
-    if (tab == std::string_view::npos) break;
+    if (tab == std::string::npos) break;
     start = tab + 1;
   }
-  if (count != fields.size()) {
-    out.append(12, '\t');
-    out.append("expected 5 tab-separated fields, got ").append(std::to_string(count)).push_back('\n');
-    return;
+  if (count != kFieldCount) return std::nullopt;
+
+  std::size_t longest = 0;
+  for (std::size_t i = 1; i < kFieldCount; ++i) {
+    if (ends[i] - starts[i] > ends[longest] - starts[longest]) longest = i;
   }
-  const GoOutcome outcome = RunGo(GoInputs{std::string(fields[0]), std::string(fields[1]),
-                                           std::string(fields[2]), std::string(fields[3]),
-                                           std::string(fields[4])});
-  for (const std::string& caption : outcome.captions) out.append(caption).push_back('\t');
-  if (outcome.error) {
-    // An error text carries the offending field back; a line break inside it
-    // would split the record, so it cannot have one: lines are split on '\n'.
-    out.append(*outcome.error);
+  std::array<std::string, kFieldCount> fields;
+  for (std::size_t i = 0; i < kFieldCount; ++i) {
+    if (i != longest) fields[i] = record.substr(starts[i], ends[i] - starts[i]);
   }
-  out.push_back('\n');
+  record.resize(ends[longest]);
+  record.erase(0, starts[longest]);
+  fields[longest] = std::move(record);
+  return GoInputs{std::move(fields[0]), std::move(fields[1]), std::move(fields[2]), std::move(fields[3]),
+                  std::move(fields[4])};
 }
 
-void RunBatch(std::istream& in, std::ostream& out) {
-  std::string line;
-  std::string buffer;
-  buffer.reserve(1 << 16);
-  while (std::getline(in, line)) {
-    AppendBatchRecord(line, buffer);
-    if (buffer.size() >= (1 << 16) - 1024) {
-      out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-      buffer.clear();
-    }
+void WriteRecord(std::string&& record, BatchSink& sink, BatchFormat format) {
+  std::size_t count = 0;
+  std::optional<GoInputs> inputs = SplitRecord(std::move(record), count);
+  if (!inputs) {
+    sink.Put(std::string(12, '\t'));
+    sink.Put("expected 5 tab-separated fields, got ");
+    sink.Put(std::to_string(count));
+    sink.Put('\n');
+    return;
   }
-  out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-  out.flush();
+  const GoOutcome outcome = RunGo(std::move(*inputs));
+  for (const std::string& caption : outcome.captions) {
+    sink.Put(format.numbers ? ResultNumberText(caption) : std::string_view(caption));
+    sink.Put('\t');
+  }
+  // An error text carries the offending field back; a line break inside it
+  // would split the record, so it cannot have one: lines are split on '\n'.
+  if (outcome.error) sink.Put(*outcome.error);
+  sink.Put('\n');
+}
+
+}  // namespace
+
+std::string BatchHeader() {
+  std::string header;
+  for (const std::string_view column : kBatchColumns) header.append(column).push_back('\t');
+  header.back() = '\n';
+  return header;
+}
+
+void AppendBatchRecord(std::string_view record, std::string& out, BatchFormat format) {
+  BatchSink sink(out);
+  WriteRecord(std::string(record), sink, format);
+}
+
+void RunBatch(std::istream& in, std::string_view source, std::ostream& out, BatchFormat format) {
+  BatchSink sink(out);
+  std::string line;
+  try {
+    while (std::getline(in, line)) {
+      WriteRecord(std::move(line), sink, format);
+      line = std::string();
+    }
+    // A stream that fails without raising (not one of ours) still must not
+    // look like a clean end of input.
+    if (in.bad()) throw ReadError(EIO, std::string(source));
+  } catch (const ReadError&) {
+    sink.Flush();  // the records read before the failure are answered
+    throw;
+  }
+  sink.Flush();
 }
 
 }  // namespace stelvaro

@@ -1,18 +1,37 @@
 #pragma once
 
+#include <array>
 #include <iosfwd>
 #include <string>
 #include <string_view>
 
 namespace stelvaro {
 
+// What the twelve result fields of a batch line hold: the captions as the
+// window shows them, or the numbers alone (as the window formats them: four
+// significant digits, the separator in force), for spreadsheets.
+struct BatchFormat {
+  bool numbers = false;
+};
+
+// The thirteen output columns, in English, for a header line.
+inline constexpr std::array<std::string_view, 13> kBatchColumns = {
+    "wrist",        "chest",     "biceps",       "waist",             "thigh", "hips", "neck", "forearm",
+    "calorie_norm", "protein_g", "protein_kcal", "goal_calorie_norm", "error"};
+
+// The header line: the column names, tab-separated, and a line break.
+std::string BatchHeader();
+
 // One batch record: five tab-separated fields (wrist, weight, protein factor,
 // calorie factor, goal offset) in, thirteen tab-separated fields out (the
-// twelve captions after Go on an empty window, then the error text or
+// twelve results after Go on an empty window, then the error text or
 // nothing). A record of the wrong shape gets its complaint in the 13th field.
-void AppendBatchRecord(std::string_view record, std::string& out);
+void AppendBatchRecord(std::string_view record, std::string& out, BatchFormat format = {});
 
-// Every line of the input, each on its own; nothing in a line stops the batch.
-void RunBatch(std::istream& in, std::ostream& out);
+// Every line of the input, each on its own; nothing in a line stops the
+// batch. `source` names the input in a read error. A failed read raises
+// ReadError and a failed write WriteError, at once. Memory stays within
+// about twice the longest line.
+void RunBatch(std::istream& in, std::string_view source, std::ostream& out, BatchFormat format);
 
 }  // namespace stelvaro

@@ -1,26 +1,31 @@
 #include "calc_command_line.h"
 
+#include <cerrno>
 #include <istream>
 #include <optional>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 
 #include "batch.h"
+#include "calc_options.h"
 #include "decimal_separator.h"
 #include "factor_texts.h"
 #include "go_command.h"
+#include "input_file.h"
+#include "io_errors.h"
 
 namespace stelvaro {
 namespace {
+
+constexpr std::string_view kVersion = "stelvaro-calc " STELVARO_VERSION "\n";
 
 constexpr std::string_view kUsage =
     "usage: stelvaro-calc --wrist TEXT --weight TEXT [--life sedentary|active|athlete]\n"
     "                     [--gain easily|normally|hard] [--goal lose-fast|lose|gain]\n"
     "                     [--protein-factor TEXT] [--calorie-factor TEXT] [--goal-offset TEXT]\n"
     "                     [--separator C]\n"
-    "       stelvaro-calc --batch [--separator C] < records\n"
-    "       stelvaro-calc --help\n";
+    "       stelvaro-calc --batch [--numbers] [--header] [--separator C] [FILE]...\n"
+    "       stelvaro-calc --help | --version\n";
 
 constexpr std::string_view kHelp =
     "Prints what the Stelvaro window shows after Go: the eight body-proportion lines\n"
@@ -37,104 +42,98 @@ constexpr std::string_view kHelp =
     "  --protein-factor TEXT  the protein factor text itself, instead of --life\n"
     "  --calorie-factor TEXT  the calorie factor text itself, instead of --gain\n"
     "  --goal-offset TEXT     the goal offset text itself, instead of --goal\n"
-    "  --separator C          decimal separator (one character) instead of the locale's\n"
-    "  --batch                read records from standard input, one per line, five\n"
-    "                         tab-separated fields: wrist, weight, protein factor,\n"
-    "                         calorie factor, goal offset; write one line per record with\n"
-    "                         thirteen tab-separated fields: the twelve captions (empty\n"
-    "                         where a line was not written) and the error text, if any\n"
+    "  --separator C          decimal separator (one character, not a digit, sign, E, e,\n"
+    "                         blank or control character) instead of the locale's\n"
+    "  --batch                read records from the FILEs, or standard input when none\n"
+    "                         is named or for -, one per line, five tab-separated\n"
+    "                         fields: wrist, weight, protein factor, calorie factor,\n"
+    "                         goal offset; write one line per record with thirteen\n"
+    "                         tab-separated fields: the twelve captions (empty where a\n"
+    "                         line was not written) and the error text, if any\n"
+    "  --numbers              with --batch: the twelve numbers instead of the captions\n"
+    "  --header               with --batch: first a line naming the thirteen columns\n"
+    "  -h, --help             this text\n"
+    "  -V, --version          the program's name and version\n"
     "\n"
+    "Options take their value as --wrist 17 or --wrist=17; -- ends the options.\n"
     "A choice left out leaves its factor empty, which is an error, as in the window.\n"
-    "An error prints the lines written before it, then the message on standard error,\n"
-    "and exits with status 1; bad usage exits with status 2.\n";
+    "An error prints the lines written before it, then the option and the message on\n"
+    "standard error, and exits with status 1; so do failed reads and writes. Bad usage\n"
+    "exits with status 2.\n";
 
-struct UsageError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-struct FactorArgument {
-  std::string_view field;        // Edit3, Edit4 or Edit5
-  std::string_view choiceFlag;   // --life ...
-  std::string_view textFlag;     // --protein-factor ...
-  std::optional<std::string_view> choice;
-  std::optional<std::string_view> text;
-};
-
-struct Options {
-  bool help = false;
-  bool batch = false;
-  std::optional<std::string_view> wrist, weight, separator;
-  std::array<FactorArgument, 3> factors = {{
-      {"Edit3", "--life", "--protein-factor", {}, {}},
-      {"Edit4", "--gain", "--calorie-factor", {}, {}},
-      {"Edit5", "--goal", "--goal-offset", {}, {}},
-  }};
-};
-
-void Store(std::optional<std::string_view>& slot, std::string_view flag, std::string_view value) {
-  if (slot) throw UsageError(std::string(flag) + " given twice");
-  slot = value;
+// Every write is checked: a stream that fails without raising still counts.
+void Emit(std::ostream& out, std::string_view text) {
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  if (!out) throw WriteError(EIO);
 }
 
-Options Parse(std::span<const std::string_view> args) {
-  Options options;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string_view flag = args[i];
-    if (flag == "--help" || flag == "-h") {
-      options.help = true;
-      continue;
-    }
-    if (flag == "--batch") {
-      options.batch = true;
-      continue;
-    }
-    if (i + 1 >= args.size()) throw UsageError(std::string(flag) + ": unknown option or missing value");
-    const std::string_view value = args[++i];
-    if (flag == "--wrist") {
-      Store(options.wrist, flag, value);
-    } else if (flag == "--weight") {
-      Store(options.weight, flag, value);
-    } else if (flag == "--separator") {
-      Store(options.separator, flag, value);
-    } else {
-      bool known = false;
-      for (FactorArgument& factor : options.factors) {
-        if (flag == factor.choiceFlag) Store(factor.choice, flag, value), known = true;
-        if (flag == factor.textFlag) Store(factor.text, flag, value), known = true;
-      }
-      if (!known) throw UsageError(std::string(flag) + ": unknown option");
-    }
-  }
-  if (options.separator && options.separator->size() != 1) {
-    throw UsageError("--separator takes exactly one character");
-  }
-  for (const FactorArgument& factor : options.factors) {
-    if (factor.choice && factor.text) {
-      throw UsageError(std::string(factor.choiceFlag) + " and " + std::string(factor.textFlag) +
-                       " both set the same factor");
-    }
-    if (options.batch && (factor.choice || factor.text)) {
-      throw UsageError("--batch reads the factors from its records");
-    }
-  }
-  if (options.batch && (options.wrist || options.weight)) {
-    throw UsageError("--batch reads wrist and weight from its records");
-  }
-  if (!options.batch && !options.help && (!options.wrist || !options.weight)) {
-    throw UsageError("--wrist and --weight are required");
-  }
-  return options;
+void Finish(std::ostream& out) {
+  out.flush();
+  if (!out) throw WriteError(EIO);
 }
 
 // The factor text as the window's hidden field would hold it: an option's
 // text under the separator now in force, a typed text as it stands, or empty
 // when nothing was chosen in that group.
 std::string FactorFieldText(const FactorArgument& factor) {
-  if (factor.text) return std::string(*factor.text);
+  if (factor.text) return *factor.text;
   if (!factor.choice) return {};
   const std::optional<FactorOption> option = FindFactorOption(factor.field, *factor.choice);
-  if (!option) throw UsageError(std::string(factor.choiceFlag) + ": unknown choice '" + std::string(*factor.choice) + "'");
+  if (!option) throw UsageError(std::string(factor.choiceFlag) + ": unknown choice '" + *factor.choice + "'");
   return FactorText(*option);
+}
+
+// The option through which the user gave an edit field's text.
+std::string_view OptionOfField(const CalcOptions& options, std::string_view field) {
+  if (field == "Edit2") return "--wrist";
+  if (field == "Edit1") return "--weight";
+  for (const FactorArgument& factor : options.factors) {
+    if (factor.field == field) return factor.text ? factor.textFlag : factor.choiceFlag;
+  }
+  return field;
+}
+
+int RunOnce(const CalcOptions& options, std::ostream& out, std::ostream& err) {
+  GoInputs inputs{*options.wrist, *options.weight, FactorFieldText(options.factors[0]),
+                  FactorFieldText(options.factors[1]), FactorFieldText(options.factors[2])};
+  const GoOutcome outcome = RunGo(std::move(inputs));
+  for (std::size_t i = 0; i < outcome.captions.size(); ++i) {
+    if (!outcome.written[i]) continue;
+    Emit(out, outcome.captions[i]);
+    Emit(out, "\n");
+  }
+  Finish(out);
+  if (!outcome.error) return 0;
+  err << "stelvaro-calc: ";
+  if (outcome.rejectedField) err << OptionOfField(options, *outcome.rejectedField) << ": ";
+  err << *outcome.error << '\n';
+  return 1;
+}
+
+// Like cat: each named input in turn, "-" for standard input; an input that
+// cannot be read is reported and the others are still read.
+int RunBatches(const CalcOptions& options, std::istream& in, std::ostream& out, std::ostream& err) {
+  const BatchFormat format{options.numbers};
+  if (options.header) Emit(out, BatchHeader());
+  std::vector<std::string> files = options.files;
+  if (files.empty()) files.emplace_back("-");
+  int status = 0;
+  for (const std::string& file : files) {
+    try {
+      if (file == "-") {
+        RunBatch(in, "standard input", out, format);
+      } else {
+        InputFile input(file);
+        RunBatch(input.Stream(), file, out, format);
+      }
+    } catch (const ReadError& error) {
+      Finish(out);  // what was read before the failure still goes out first
+      err << "stelvaro-calc: " << error.Source() << ": " << error.code().message() << '\n';
+      status = 1;
+    }
+  }
+  Finish(out);
+  return status;
 }
 
 }  // namespace
@@ -142,36 +141,33 @@ std::string FactorFieldText(const FactorArgument& factor) {
 int RunStelvaroCalc(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
                     std::ostream& err) {
   try {
-    const Options options = Parse(args);
+    const CalcOptions options = ParseCalcOptions(args);
     if (options.help) {
-      out << kUsage << '\n' << kHelp;
+      Emit(out, kUsage);
+      Emit(out, "\n");
+      Emit(out, kHelp);
+      Finish(out);
+      return 0;
+    }
+    if (options.version) {
+      Emit(out, kVersion);
+      Finish(out);
       return 0;
     }
     if (options.separator) {
-      SetDecimalSeparator((*options.separator)[0]);
+      SetDecimalSeparator(*options.separator);
     } else {
       ReadDecimalSeparator();
     }
-    if (options.batch) {
-      RunBatch(in, out);
-      return 0;
-    }
-    const GoInputs inputs{std::string(*options.wrist), std::string(*options.weight),
-                          FactorFieldText(options.factors[0]), FactorFieldText(options.factors[1]),
-                          FactorFieldText(options.factors[2])};
-    const GoOutcome outcome = RunGo(inputs);
-    for (std::size_t i = 0; i < outcome.captions.size(); ++i) {
-      if (outcome.written[i]) out << outcome.captions[i] << '\n';
-    }
-    out.flush();
-    if (outcome.error) {
-      err << *outcome.error << '\n';
-      return 1;
-    }
-    return 0;
+    return options.batch ? RunBatches(options, in, out, err) : RunOnce(options, out, err);
   } catch (const UsageError& error) {
-    err << "stelvaro-calc: " << error.what() << '\n' << kUsage;
+    err << "stelvaro-calc: " << error.what() << '\n';
     return 2;
+  } catch (const WriteError& error) {
+    // A reader that went away (SIGPIPE ignored, or nothing to kill us) is no
+    // news to anyone: stop quietly, but not with success.
+    if (error.code().value() != EPIPE) err << "stelvaro-calc: write error: " << error.code().message() << '\n';
+    return 1;
   }
 }
 

@@ -26,10 +26,13 @@ struct GoOutcome {
   std::array<std::string, 12> captions;
   std::array<bool, 12> written{};
   std::optional<std::string> error;
+  // The edit field (Edit1 .. Edit5) whose text a conversion error rejected.
+  std::optional<std::string_view> rejectedField;
 };
 
 // Runs ShowBodyProportions, then ShowNutrition, and catches what the window's
-// error reporter would show.
-GoOutcome RunGo(const GoInputs& inputs);
+// error reporter would show. The texts are taken over, not copied: a field of
+// any size is held in memory once.
+GoOutcome RunGo(GoInputs inputs);
 
 }  // namespace stelvaro

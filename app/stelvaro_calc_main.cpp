@@ -3,9 +3,17 @@
 #include <vector>
 
 #include "calc_command_line.h"
+#include "file_descriptor_buffer.h"
 
 int main(int argc, char** argv) {
-  std::ios::sync_with_stdio(false);
+  // Our own buffers over the standard descriptors: every failed read or write
+  // raises with its reason instead of ending the input or output silently.
+  stelvaro::FileDescriptorBuffer input(0, "standard input");
+  stelvaro::FileDescriptorBuffer output(1, "standard output");
+  std::istream in(&input);
+  std::ostream out(&output);
+  in.exceptions(std::ios::badbit);
+  out.exceptions(std::ios::badbit);
   const std::vector<std::string_view> args(argv + 1, argv + argc);
-  return stelvaro::RunStelvaroCalc(args, std::cin, std::cout, std::cerr);
+  return stelvaro::RunStelvaroCalc(args, in, out, std::cerr);
 }

@@ -16,7 +16,12 @@ TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv), presenter_(std::make_unique<MessageBoxPresenter>()) {
   title_ = ApplicationTitle(QApplication::applicationFilePath());
   setWindowIcon(QIcon(QStringLiteral(":/stelvaro/icons/stelvaro.ico")));
+  // Who the window is for a dock or task bar: the desktop entry's id (the
+  // Wayland app id), and one X11 class however the program was started (the
+  // class would otherwise follow argv[0]: "stelvaro" by the link on the PATH,
+  // "Stelvaro" by the file itself). The desktop entry's StartupWMClass names it.
   setDesktopFileName(QStringLiteral("org.stelvaro.Stelvaro"));
+  setApplicationName(QStringLiteral("Stelvaro"));
   // Handlers hand their errors over here; they are shown once the toolkit has
   // finished delivering the event in which they arose.
   // Outside any event (a handler run directly) they are shown at once.

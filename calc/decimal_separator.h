@@ -10,8 +10,9 @@ namespace stelvaro {
 // The separator in force. "." until ReadDecimalSeparator has run.
 char DecimalSeparator() noexcept;
 
-// Sets the separator from the user's locale: exactly one character gives that
-// character; a failed read, an empty text or a longer one gives ".".
+// Sets the separator from the user's locale: exactly one character that can
+// serve as a separator gives that character; a failed read, an empty text, a
+// longer one or a character that cannot serve gives ".".
 // Run once at start-up and again on every settings-change notification.
 void ReadDecimalSeparator();
 
@@ -19,6 +20,12 @@ void ReadDecimalSeparator();
 // environment names (LC_ALL, then LC_NUMERIC, then LANG), or nothing when that
 // locale cannot be loaded.
 std::optional<std::string> ReadLocaleDecimalPoint();
+
+// Whether a byte can stand between the integer and the fraction digits without
+// changing what a text means: not a digit, a sign, "E" or "e" (each would be
+// read as part of the number), nor a blank or a control character (each would
+// split or hide a batch field or a line).
+bool CanBeDecimalSeparator(char candidate) noexcept;
 
 // The rule that turns what the locale said into the separator.
 char SeparatorFromLocale(const std::optional<std::string>& localeText) noexcept;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -65,35 +67,173 @@ TEST(StelvaroCalc, AnErrorPrintsTheLinesBeforeItAndTheBoxText) {
                         "--separator", ","});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, std::string(kBody17) + "Ваша норма калорий в сутки 3022 ккал\n");
-  EXPECT_EQ(run.err, "'' is not a valid floating point value.\n");
+  EXPECT_EQ(run.err, "stelvaro-calc: --life: '' is not a valid floating point value.\n");
 
-  const CalcRun typed = Calc({"--wrist", "abc", "--weight", "80", "--separator", ","});
-  EXPECT_EQ(typed.status, 1);
-  EXPECT_EQ(typed.out, "");
-  EXPECT_EQ(typed.err, "'abc' is not a valid floating point value.\n");
+  // The option that held the text is named, the message kept as the box shows it.
+  const struct {
+    std::vector<std::string_view> args;
+    std::string_view err;
+  } named[] = {
+      {{"--wrist", "abc", "--weight", "80"}, "stelvaro-calc: --wrist: 'abc' is not a valid floating point value.\n"},
+      {{"--wrist", "17", "--weight", " 8 0"}, "stelvaro-calc: --weight: ' 8 0' is not a valid floating point value.\n"},
+      {{"--wrist", "17", "--weight", "80", "--gain", "easily", "--protein-factor", "x"},
+       "stelvaro-calc: --protein-factor: 'x' is not a valid floating point value.\n"},
+      {{"--wrist", "17", "--weight", "80", "--gain", "easily", "--life", "active", "--goal-offset", "1.5"},
+       "stelvaro-calc: --goal-offset: '1.5' is not a valid floating point value.\n"},
+      {{"--wrist", "17", "--weight", "80", "--calorie-factor", "1e400"}, "stelvaro-calc: Floating point overflow.\n"},
+  };
+  for (const auto& c : named) {
+    std::vector<std::string_view> args = c.args;
+    args.insert(args.end(), {"--separator", ","});
+    const CalcRun typed = Calc(args);
+    EXPECT_EQ(typed.status, 1);
+    EXPECT_EQ(typed.err, c.err);
+  }
 }
 
-TEST(StelvaroCalc, BadUsageExitsWithTwo) {
-  const std::vector<std::vector<std::string_view>> bad = {
-      {},
-      {"--wrist", "17"},
-      {"--wrist", "17", "--weight"},
-      {"--wrist", "17", "--weight", "80", "--life", "lazy"},
-      {"--wrist", "17", "--weight", "80", "--life", "active", "--protein-factor", "1"},
-      {"--wrist", "17", "--wrist", "18", "--weight", "80"},
-      {"--wrist", "17", "--weight", "80", "--separator", ",,"},
-      {"--wrist", "17", "--weight", "80", "--colour", "red"},
-      {"--batch", "--wrist", "17"},
+TEST(StelvaroCalc, BadUsageIsOneLineNamingTheOptionAndExitsWithTwo) {
+  const struct {
+    std::vector<std::string_view> args;
+    std::string_view err;
+  } bad[] = {
+      {{}, "--wrist: missing (see stelvaro-calc --help)"},
+      {{"--wrist", "17"}, "--weight: missing (see stelvaro-calc --help)"},
+      {{"--wrist", "17", "--weight"}, "--weight: missing value"},
+      {{"--wrist=17", "--weight=80", "--life", "lazy"}, "--life: unknown choice 'lazy'"},
+      {{"--wrist", "17", "--weight", "80", "--life", "active", "--protein-factor", "1"},
+       "--life and --protein-factor both set the same factor"},
+      {{"--wrist", "17", "--wrist", "18", "--weight", "80"}, "--wrist: given twice"},
+      {{"--wrist", "17", "--weight", "80", "--separator", ",,"}, "--separator: takes exactly one character, not ',,'"},
+      {{"--wrist", "17", "--weight", "80", "--colour", "red"}, "--colour: unknown option"},
+      {{"--wrist", "17", "--weight", "80", "--colour=red"}, "--colour: unknown option"},
+      {{"--w", "17"}, "--w: ambiguous option"},
+      {{"--batch=yes"}, "--batch: takes no value"},
+      {{"-x"}, "-x: unknown option"},
+      {{"--batch", "--wrist", "17"}, "--wrist: --batch reads wrist and weight from its records"},
+      {{"--batch", "--goal", "lose"}, "--goal: --batch reads the factors from its records"},
+      {{"--wrist", "17", "--weight", "80", "--numbers"}, "--numbers: goes with --batch"},
+      {{"--wrist", "17", "--weight", "80", "records.tsv"}, "'records.tsv': files are read only with --batch"},
+      {{"--", "--wrist", "17", "--weight", "80"}, "'--wrist': files are read only with --batch"},
   };
-  for (const auto& args : bad) {
-    const CalcRun run = Calc(args);
-    EXPECT_EQ(run.status, 2);
+  for (const auto& c : bad) {
+    const CalcRun run = Calc(c.args);
+    EXPECT_EQ(run.status, 2) << c.err;
     EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find("usage: stelvaro-calc"), std::string::npos);
+    EXPECT_EQ(run.err, "stelvaro-calc: " + std::string(c.err) + "\n");
   }
-  const CalcRun help = Calc({"--help"});
-  EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.out.find("--batch"), std::string::npos);
+}
+
+TEST(StelvaroCalc, RefusesASeparatorThatWouldChangeTheNumbers) {
+  // "5" would turn "1,2" into 152; a tab or a line break would split the
+  // batch's fields and lines; a sign, E, e or blank would be read as part of
+  // a number.
+  for (const char* separator : {"5", "0", "+", "-", "E", "e", " ", "\t", "\n", "\r", "\x7f"}) {
+    const CalcRun run = Calc({"--batch", "--separator", separator});
+    EXPECT_EQ(run.status, 2) << int(separator[0]);
+    EXPECT_EQ(run.err, "stelvaro-calc: --separator: '" + std::string(separator) +
+                           "' cannot be the decimal separator (no digit, sign, E, e, blank or control character)\n");
+  }
+  SeparatorScope restore('.');
+  const CalcRun slash = Calc({"--wrist", "17/5", "--weight", "80", "--separator", "/"});
+  EXPECT_NE(slash.out.find("обхват груди составит около 113/8 см.\n"), std::string::npos) << slash.err;
+}
+
+TEST(StelvaroCalc, GnuOptionForms) {
+  SeparatorScope restore('.');
+  const CalcRun spaced = Calc({"--wrist", "17", "--weight", "80", "--life", "active", "--gain", "normally", "--goal",
+                               "lose", "--separator", ","});
+  const std::vector<std::vector<std::string_view>> same = {
+      {"--wrist=17", "--weight=80", "--life=active", "--gain=normally", "--goal=lose", "--separator=,"},
+      {"--wri", "17", "--wei=80", "--li", "active", "--ga=normally", "--goal", "lose", "--sep", ","},  // abbreviated
+      {"--goal-offset", "-497", "--weight", "80", "--calorie-factor=17", "--protein-factor", "1,2", "--separator",
+       ",", "--wrist", "17"},  // a value that starts with "-" is still a value
+  };
+  for (const auto& args : same) {
+    const CalcRun run = Calc(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, spaced.out);
+  }
+  for (const std::string_view version : {"--version", "-V", "--vers"}) {
+    const CalcRun run = Calc({version});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "stelvaro-calc 3.0\n");
+  }
+  for (const std::string_view help : {"--help", "-h"}) {
+    const CalcRun run = Calc({help});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.starts_with("usage: stelvaro-calc")) << run.out;
+    for (const char* option : {"--batch", "--numbers", "--header", "--version", "--separator"}) {
+      EXPECT_NE(run.out.find(option), std::string::npos) << option;
+    }
+  }
+}
+
+TEST(StelvaroCalc, NumbersAndHeaderForSpreadsheets) {
+  SeparatorScope restore('.');
+  const std::string input =
+      "17\t80\t1,2\t17\t-497\n"
+      "1e-5\t80\t\t17\t-497\n"  // stops at the protein factor
+      "abc\t80\t1,2\t17\t-497\n";
+  const CalcRun run = Calc({"--batch", "--numbers", "--header", "--separator", ","}, input);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "wrist\tchest\tbiceps\twaist\tthigh\thips\tneck\tforearm\tcalorie_norm\tprotein_g\tprotein_kcal\t"
+            "goal_calorie_norm\terror\n"
+            "17\t110,5\t39,78\t77,35\t58,56\t93,92\t40,88\t32,05\t3022\t96\t384\t2525\t\n"
+            "1E-5\t6,5E-5\t2,34E-5\t4,55E-5\t3,445E-5\t5,525E-5\t2,405E-5\t1,885E-5\t3022\t\t\t\t"
+            "'' is not a valid floating point value.\n" +
+                std::string(12, '\t') + "'abc' is not a valid floating point value.\n");
+
+  // Captions with a header; the header alone for no input.
+  const CalcRun captions = Calc({"--batch", "--header", "--separator", ","}, "17\t80\t1,2\t17\t-497\n");
+  EXPECT_TRUE(captions.out.ends_with("\tНовая норма калорий  2525 ккал\t\n")) << captions.out;
+  EXPECT_EQ(Calc({"--batch", "--header"}).out.find('\n'), captions.out.find('\n'));
+}
+
+TEST(StelvaroCalc, BatchReadsTheNamedFilesAndDashForStandardInput) {
+  SeparatorScope restore('.');
+  const std::filesystem::path directory = std::filesystem::path(::testing::TempDir()) / "stelvaro-batch-files";
+  std::filesystem::create_directories(directory);
+  const auto write = [&](const char* name, std::string_view text) {
+    std::ofstream(directory / name) << text;
+    return (directory / name).string();
+  };
+  const std::string first = write("first.tsv", "17\t80\t1,2\t17\t-497\n18\t80\t1,2\t17\t-497");  // no last line break
+  const std::string second = write("second.tsv", "19\t80\t1,2\t17\t-497\n");
+  const std::string missing = (directory / "missing.tsv").string();
+
+  const CalcRun run = Calc({"--batch", "--numbers", first, "-", second, "--separator", ","}, "20\t1\t1\t1\t1\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  std::vector<std::string> wrists;
+  std::istringstream lines(run.out);
+  for (std::string line; std::getline(lines, line);) wrists.push_back(line.substr(0, line.find('\t')));
+  EXPECT_EQ(wrists, (std::vector<std::string>{"17", "18", "20", "19"}));
+
+  // Like cat: a file that cannot be read is named, the others are still read, the status is 1.
+  const CalcRun partly = Calc({"--batch", "--numbers", missing, second, directory.string()});
+  EXPECT_EQ(partly.status, 1);
+  EXPECT_EQ(partly.out.substr(0, 3), "19\t");
+  EXPECT_EQ(partly.err, "stelvaro-calc: " + missing + ": No such file or directory\n" + "stelvaro-calc: " +
+                            directory.string() + ": Is a directory\n");
+  std::filesystem::remove_all(directory);
+}
+
+TEST(StelvaroCalc, AStreamThatFailsIsAnErrorNotSuccess) {
+  SeparatorScope restore('.');
+  std::istringstream in("17\t80\t1,2\t17\t-497\n");
+  std::ostringstream out, err;
+  out.setstate(std::ios::badbit);  // fails quietly, as a standard stream does
+  const std::vector<std::string_view> single = {"--wrist", "17", "--weight", "80"};
+  EXPECT_EQ(RunStelvaroCalc(single, in, out, err), 1);
+  const std::vector<std::string_view> batch = {"--batch"};
+  EXPECT_EQ(RunStelvaroCalc(batch, in, out, err), 1);
+  EXPECT_EQ(err.str(), "stelvaro-calc: write error: Input/output error\nstelvaro-calc: write error: Input/output error\n");
+
+  std::istringstream broken("17\t80\t1,2\t17\t-497\n");
+  broken.setstate(std::ios::badbit);
+  std::ostringstream answered, complaint;
+  EXPECT_EQ(RunStelvaroCalc(batch, broken, answered, complaint), 1);
+  EXPECT_EQ(complaint.str(), "stelvaro-calc: standard input: Input/output error\n");
 }
 
 TEST(StelvaroCalc, BatchWritesThirteenFieldsPerRecordWhateverTheInput) {

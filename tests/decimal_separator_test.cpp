@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,11 @@ TEST(DecimalSeparator, OneCharacterFromTheLocaleOrThePoint) {
       {"", '.'},                    // nothing usable
       {",,", '.'},                  // two characters
       {"\xd9\xab", '.'},            // U+066B, two bytes in UTF-8
+      // One character, but one that would be read as part of the number or
+      // would split a line or a field: none of these can separate.
+      {"5", '.'}, {"0", '.'}, {"+", '.'}, {"-", '.'}, {"E", '.'}, {"e", '.'},
+      {" ", '.'}, {"\t", '.'}, {"\n", '.'}, {std::string(1, '\0'), '.'}, {"\x7f", '.'},
+      {"/", '/'}, {"\xb7", '\xb7'},  // still one byte each, and neither is read as a number
   };
   for (const Case& c : cases) {
     EXPECT_EQ(SeparatorFromLocale(c.locale), c.separator) << (c.locale ? *c.locale : "(failed)");
@@ -39,17 +45,31 @@ class LocaleEnvironment : public ::testing::Test {
   static void SetUpTestSuite() {
     directory_ = STELVARO_TEST_LOCALES_DIR;
     std::filesystem::create_directories(directory_);
-    for (const char* name : {"ru_RU", "en_US"}) {
-      const std::filesystem::path target = directory_ / (std::string(name) + ".UTF-8");
+    for (const std::string name : {"ru_RU", "en_US", "xx_DIGIT"}) {
+      const std::filesystem::path target = directory_ / (name + ".UTF-8");
       if (std::filesystem::exists(target / "LC_NUMERIC")) continue;
       const std::filesystem::path aside = target.string() + ".tmp" + std::to_string(getpid());
-      const std::string command =
-          "localedef -i " + std::string(name) + " -f UTF-8 " + aside.string() + " >/dev/null 2>&1";
+      const std::string source = name == "xx_DIGIT" ? WriteDigitPointSource(aside.string() + ".src") : name;
+      const std::string command = "localedef -i " + source + " -f UTF-8 " + aside.string() + " >/dev/null 2>&1";
       compiled_ = std::system(command.c_str()) == 0 && compiled_;
       std::error_code ignored;
       std::filesystem::rename(aside, target, ignored);  // loses only to an identical copy
       std::filesystem::remove_all(aside, ignored);
+      if (source != name) std::filesystem::remove(source, ignored);
     }
+  }
+
+  // An English locale whose decimal point is the digit 5: legal for
+  // localedef, and a trap for any program that trusts it.
+  static std::string WriteDigitPointSource(const std::string& path) {
+    std::ofstream source(path);
+    for (const char* category : {"LC_IDENTIFICATION", "LC_CTYPE", "LC_COLLATE", "LC_MONETARY", "LC_TIME",
+                                 "LC_MESSAGES", "LC_PAPER", "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE",
+                                 "LC_MEASUREMENT"}) {
+      source << category << "\ncopy \"en_US\"\nEND " << category << '\n';
+    }
+    source << "LC_NUMERIC\ndecimal_point \"<U0035>\"\nthousands_sep \"\"\ngrouping -1\nEND LC_NUMERIC\n";
+    return path;
   }
 
   void SetUp() override {
@@ -78,6 +98,14 @@ TEST_F(LocaleEnvironment, ReadsTheNumericLocaleTheWayTheCLibraryResolvesIt) {
   setenv("LC_ALL", "ru_RU.UTF-8", 1);  // LC_ALL overrides both
   ReadDecimalSeparator();
   EXPECT_EQ(DecimalSeparator(), ',');
+}
+
+TEST_F(LocaleEnvironment, ALocaleWhoseDecimalPointIsADigitGivesThePoint) {
+  SetDecimalSeparator(',');
+  setenv("LC_ALL", "xx_DIGIT.UTF-8", 1);
+  ASSERT_EQ(ReadLocaleDecimalPoint(), std::optional<std::string>("5"));  // the locale really says "5"
+  ReadDecimalSeparator();
+  EXPECT_EQ(DecimalSeparator(), '.');
 }
 
 TEST_F(LocaleEnvironment, AnUnknownLocaleFallsBackToThePoint) {

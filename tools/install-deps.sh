@@ -12,7 +12,8 @@ packages=(
   xvfb xdotool x11-utils x11-xserver-utils x11-apps imagemagick xauth openbox wmctrl
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation
   dbus dbus-bin dbus-daemon dbus-x11 at-spi2-core python3-pyatspi python3-gi
-  desktop-file-utils appstream dpkg-dev file man-db
+  desktop-file-utils appstream dpkg-dev file man-db lintian bash-completion binutils bsdextrautils
+  weston qt6-wayland
 )
 
 missing=()

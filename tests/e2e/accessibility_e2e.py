@@ -38,6 +38,16 @@ def act(acc, *wanted):
     raise harness.Fatal(f"{acc.name!r} offers none of {wanted}: {names}")
 
 
+def exit_through_action(checks, pyatspi, ui, proc):
+    harness.step("Exit through its action")
+    act(ui.find(pyatspi.ROLE_PUSH_BUTTON, "Exit"), "Press", "press", "click")
+    try:
+        code = proc.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        code = None
+    checks.check("Exit ends the program with exit code 0", code == 0, f"exit code {code}")
+
+
 def start_and_find(pyatspi, program, env):
     proc = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                             preexec_fn=harness.die_with_parent)
@@ -82,13 +92,7 @@ def main():
         harness.expect_lines(checks, ui, "the twelve lines read back as text", harness.EXPECTED_BODY,
                              harness.EXPECTED_NUTRITION)
 
-        harness.step("Exit through its action")
-        act(ui.find(pyatspi.ROLE_PUSH_BUTTON, "Exit"), "Press", "press", "click")
-        try:
-            code = proc.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            code = None
-        checks.check("Exit ends the program with exit code 0", code == 0, f"exit code {code}")
+        exit_through_action(checks, pyatspi, ui, proc)
 
         # A desktop set to a larger text size (Xft.dpi 120): the window scales
         # itself once, by the height of its text, and not again by the toolkit.
