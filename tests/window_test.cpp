@@ -11,8 +11,10 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include "decimal_separator.h"
+#include "form_layout.h"
 #include "links.h"
 #include "t_button.h"
 #include "t_edit.h"
@@ -58,6 +60,57 @@ TEST_F(OptionGroups, FactorsAreWrittenWithTheSeparatorInForce) {
   EXPECT_EQ(form->Edit3->text(), "1.2");
   SetDecimalSeparator(',');
   EXPECT_EQ(form->Edit3->text(), "1.2");  // what was written is not rewritten
+}
+
+// Every point of an option's rectangle takes the click, routed as the window
+// system routes it: where a later option lies above an earlier one, the later
+// one has the point.
+TEST_F(OptionGroups, AClickAnywhereInAnOptionsRectangleChecksIt) {
+  const QList<TRadioButton*> options = form->findChildren<TRadioButton*>();
+  ASSERT_EQ(options.size(), 9);
+  auto owner = [&](QWidget* panel, QPoint inPanel) {
+    TRadioButton* top = nullptr;
+    for (const ComponentDefinition& d : FormComponents()) {
+      if (d.kind == ComponentKind::RadioButton && QString::fromUtf8(d.parent.data(), d.parent.size()) == panel->objectName() &&
+          QRect(d.left, d.top, d.width, d.height).contains(inPanel)) {
+        top = qobject_cast<TRadioButton*>(form->Component(d.name));
+      }
+    }
+    return top;
+  };
+  QWindow* window = form->windowHandle();
+  for (TRadioButton* option : options) {
+    const QRect r = option->geometry();
+    // Corners, the middle, the far right column and the top and bottom rows.
+    const QPoint points[] = {r.topLeft(),     r.topRight(),   r.bottomLeft(), r.bottomRight(),
+                             r.center(),      QPoint(r.right(), r.center().y()),
+                             QPoint(r.center().x(), r.top()), QPoint(r.right() - 3, r.bottom())};
+    for (const QPoint& point : points) {
+      TRadioButton* expected = owner(option->parentWidget(), point);
+      ASSERT_NE(expected, nullptr);
+      // Another option of the group checked first, so that the click has something to do.
+      for (TRadioButton* sibling : options) {
+        if (sibling->parentWidget() == option->parentWidget() && sibling != expected) {
+          sibling->setChecked(true);
+          break;
+        }
+      }
+      const QPoint at = option->parentWidget()->mapTo(form, point);
+      QTest::mouseClick(window, Qt::LeftButton, {}, at);
+      EXPECT_TRUE(expected->isChecked()) << option->objectName().toStdString() << " clicked at " << point.x() << ','
+                                         << point.y() << " should check " << expected->objectName().toStdString();
+    }
+  }
+  EXPECT_EQ(form->Edit5->text(), "314");  // the last click, on Набрать's bottom row, ran its handler
+}
+
+TEST_F(OptionGroups, APressInsideReleasedOutsideChecksNothing) {
+  QWindow* window = form->windowHandle();
+  const QRect r = form->RadioButton5->geometry();
+  QTest::mousePress(window, Qt::LeftButton, {}, form->Panel4->mapTo(form, QPoint(r.right() - 2, r.center().y())));
+  QTest::mouseRelease(window, Qt::LeftButton, {}, form->Panel4->mapTo(form, QPoint(r.center().x(), r.bottom() + 4)));
+  EXPECT_FALSE(form->RadioButton5->isChecked());
+  EXPECT_EQ(form->Edit4->text(), "");
 }
 
 class Keyboard : public WindowTest {};

@@ -28,6 +28,8 @@ void TRadioButton::focusInEvent(QFocusEvent* event) {
   UpdateTabStops();
 }
 
+bool TRadioButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
 void TRadioButton::keyPressEvent(QKeyEvent* event) {
   if (HandleArrowKey(this, event)) return;
   QRadioButton::keyPressEvent(event);

@@ -19,6 +19,8 @@ class TRadioButton : public QRadioButton {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  // The whole rectangle takes the click, not only the mark and the caption.
+  bool hitButton(const QPoint& pos) const override;
 
  private:
   void UpdateTabStops();
