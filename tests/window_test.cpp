@@ -3,10 +3,13 @@
 #include <QAccessible>
 #include <QAction>
 #include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -384,6 +387,65 @@ TEST_F(Errors, TheRealBoxShowsPlainTextModallyUnderTheTitle) {
   // Activation goes through the platform, so give it its turn.
   EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == form; }, 2000));
   EXPECT_EQ(FocusedName(), "Button1");  // the focus is back where it was
+}
+
+// A mebibyte pasted into the wrist field: the box comes up at once with the
+// middle of the quoted text left out, and the window behind it keeps painting.
+// The deadline is generous; laying out the whole text took many seconds.
+TEST_F(Errors, AHugeFieldGetsItsBoxAtOnceAndTheWindowKeepsPainting) {
+  constexpr qint64 kDeadlineMs = 3000;
+  Application().SetErrorPresenter(std::make_unique<MessageBoxPresenter>());
+  const QString huge = QStringLiteral("Начало") + QString(1 << 20, QLatin1Char('x')) + QStringLiteral("конец");
+  form->Edit2->setText(huge);
+
+  struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      paints += event->type() == QEvent::Paint;
+      return false;
+    }
+  } counter;
+  QElapsedTimer clock;
+  qint64 boxShownAfter = -1, windowPaintedAfter = -1;
+  QString shownText;
+  int widestUnbreakable = 0, screenWidth = 0;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    box->grab();  // painted, not only laid out
+    boxShownAfter = clock.elapsed();
+    shownText = box->text();
+    const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    widestUnbreakable = label->minimumSizeHint().width();
+    screenWidth = box->screen()->availableGeometry().width();
+    form->Label1->installEventFilter(&counter);
+    form->Label1->update();
+    if (QTest::qWaitFor([&] { return counter.paints > 0; }, kDeadlineMs)) windowPaintedAfter = clock.elapsed();
+    box->buttons().first()->click();
+  });
+  clock.start();
+  form->Button1->click();
+  EXPECT_GE(boxShownAfter, 0);
+  EXPECT_LT(boxShownAfter, kDeadlineMs);
+  EXPECT_GE(windowPaintedAfter, 0);
+  EXPECT_LT(windowPaintedAfter, kDeadlineMs);
+  // Invisible break opportunities let the long word wrap inside the screen.
+  EXPECT_LT(widestUnbreakable, screenWidth);
+  shownText.remove(QChar(0x200B));
+  EXPECT_TRUE(shownText.startsWith(QStringLiteral("'Началоxxx"))) << shownText.left(20).toStdString();
+  EXPECT_TRUE(shownText.endsWith(QStringLiteral("xxxконец' is not a valid floating point value.")))
+      << shownText.right(60).toStdString();
+  EXPECT_EQ(shownText.count(QChar(0x2026)), 1);
+  EXPECT_LE(shownText.size(), 1001);
+}
+
+TEST_F(Errors, AHugeFieldsMessageReachesTheReporterWhole) {
+  const QString huge = QString(1 << 20, QLatin1Char('7')) + QLatin1Char('x');
+  form->Edit2->setText(huge);
+  Click(form->Button1);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, QLatin1Char('\'') + huge + QStringLiteral("' is not a valid floating point value."));
 }
 
 TEST_F(Errors, ASettingsChangeReadsTheSeparatorAgainWithoutRewritingTexts) {

@@ -1,0 +1,56 @@
+#include "box_display_text.h"
+
+#include <QTextBoundaryFinder>
+#include <algorithm>
+
+namespace stelvaro {
+namespace {
+
+constexpr QChar kEllipsis(0x2026);
+constexpr QChar kZeroWidthSpace(0x200B);
+
+// The nearest boundary between whole characters at or before `position` (or,
+// with `forward`, at or after it). Only a few characters around it are looked
+// at: no character spans more than that, and the text may be huge.
+qsizetype CharacterBoundary(const QString& text, qsizetype position, bool forward) {
+  constexpr qsizetype kReach = 32;
+  const qsizetype from = std::max<qsizetype>(0, position - kReach);
+  const qsizetype to = std::min(text.size(), position + kReach);
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, QStringView(text).sliced(from, to - from));
+  finder.setPosition(position - from);
+  if (finder.isAtBoundary()) return position;
+  const qsizetype found = forward ? finder.toNextBoundary() : finder.toPreviousBoundary();
+  return found < 0 ? position : from + found;
+}
+
+}  // namespace
+
+QString ElideMiddleForBox(const QString& text, qsizetype limit) {
+  if (text.size() <= limit) return text;
+  const qsizetype headEnd = CharacterBoundary(text, limit / 2, false);
+  const qsizetype tailStart = CharacterBoundary(text, text.size() - (limit - limit / 2), true);
+  return text.first(headEnd) + kEllipsis + text.sliced(tailStart);
+}
+
+QString AllowBreaksInLongWords(const QString& text, qsizetype wordLimit) {
+  QString shown;
+  shown.reserve(text.size() + text.size() / wordLimit);
+  qsizetype run = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    // Before this character the line may break, unless it belongs to the one
+    // before; a blank is a break opportunity of its own.
+    const bool startsCharacter = !c.isLowSurrogate() && !c.isMark();
+    if (run >= wordLimit && startsCharacter && !c.isSpace()) {
+      shown += kZeroWidthSpace;
+      run = 0;
+    }
+    shown += c;
+    run = c.isSpace() ? 0 : run + (startsCharacter ? 1 : 0);
+  }
+  return shown;
+}
+
+QString BoxDisplayText(const QString& message) { return AllowBreaksInLongWords(ElideMiddleForBox(message)); }
+
+}  // namespace stelvaro
