@@ -33,6 +33,7 @@ QString ElideMiddleForBox(const QString& text, qsizetype limit) {
 }
 
 QString AllowBreaksInLongWords(const QString& text, qsizetype wordLimit) {
+  if (wordLimit <= 0) return text;
   QString shown;
   shown.reserve(text.size() + text.size() / wordLimit);
   qsizetype run = 0;

@@ -196,6 +196,8 @@ struct DarkScheme {
   QColor windowText, button, toolTipBase;
 };
 
+void PrintTo(const DarkScheme& scheme, std::ostream* out) { *out << scheme.name; }
+
 class DarkColourScheme : public ::testing::TestWithParam<DarkScheme> {};
 
 TEST_P(DarkColourScheme, KeepsTextReadableOnFixedAndMismatchedBackgrounds) {

@@ -227,15 +227,10 @@ def test_arguments(checks, pyatspi, program, env, x, out_dir):
 def main():
     import pyatspi
 
-    if len(sys.argv) != 3:
-        print(__doc__, file=sys.stderr)
+    paths = harness.program_and_output(__doc__)
+    if paths is None:
         return 2
-    program = os.path.abspath(sys.argv[1])
-    out_dir = os.path.abspath(sys.argv[2])
-    os.makedirs(out_dir, exist_ok=True)
-    if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
-        print("no D-Bus session: run under dbus-run-session", file=sys.stderr)
-        return 2
+    program, out_dir = paths
     checks = harness.Checks()
     xvfb = proc = None
     runtime_dir = tempfile.mkdtemp(prefix="stelvaro-input-")
@@ -255,7 +250,9 @@ def main():
         test_right_to_left_drop_downs(checks, pyatspi, program, env, x, out_dir)
         test_arguments(checks, pyatspi, program, env, x, out_dir)
     except harness.Fatal as error:
-        checks.check("the scenario ran to its end", False, str(error))
+        print(f"stopped: {error}", flush=True)
+        if not error.counted:
+            checks.failed += 1
     finally:
         harness.stop_process(proc, "Stelvaro")
         harness.stop_process(xvfb, "Xvfb")
