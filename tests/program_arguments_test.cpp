@@ -68,6 +68,7 @@ TEST_P(ProgramArguments, ChangeNothing) {
   ASSERT_EQ(plain.platform, "offscreen");
   ASSERT_EQ(plain.exitCode, 0);
   ASSERT_EQ(plain.arguments, QStringList{"Stelvaro"});
+  ASSERT_EQ(plain.title, "program_arguments_tests");  // still from the executable's file name
   EXPECT_EQ(RunWith(GetParam()), plain);
 }
 

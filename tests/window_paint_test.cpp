@@ -190,28 +190,28 @@ TEST_F(WindowPaint, ScrollBarsShowWhenTheClientAreaIsSmallerThanItsContents) {
 // Under a dark colour scheme the text on the fixed silver panels, and on the
 // result panels where the scheme pairs a light tooltip colour with light text,
 // keeps a contrast of 4.5 : 1: in the scheme's own text colour where that is
-// enough, else in black.
-struct DarkScheme {
+// enough, else in black. A light scheme keeps its own text colour throughout.
+struct Scheme {
   const char* name;
   QColor windowText, button, toolTipBase;
 };
 
-void PrintTo(const DarkScheme& scheme, std::ostream* out) { *out << scheme.name; }
+void PrintTo(const Scheme& scheme, std::ostream* out) { *out << scheme.name; }
 
-class DarkColourScheme : public ::testing::TestWithParam<DarkScheme> {};
+class ColourScheme : public ::testing::TestWithParam<Scheme> {};
 
-TEST_P(DarkColourScheme, KeepsTextReadableOnFixedAndMismatchedBackgrounds) {
-  const DarkScheme& scheme = GetParam();
+TEST_P(ColourScheme, KeepsTextReadableOnFixedAndMismatchedBackgrounds) {
+  const Scheme& scheme = GetParam();
   Application();
   const QPalette saved = QApplication::palette();
-  QPalette dark = saved;
+  QPalette colours = saved;
   for (const auto& [role, colour] : {std::pair{QPalette::Window, scheme.button}, {QPalette::Button, scheme.button},
                                      {QPalette::WindowText, scheme.windowText}, {QPalette::ButtonText, scheme.windowText},
                                      {QPalette::Text, scheme.windowText}, {QPalette::Base, scheme.button.darker(120)},
                                      {QPalette::ToolTipBase, scheme.toolTipBase}}) {
-    dark.setColor(role, colour);
+    colours.setColor(role, colour);
   }
-  QApplication::setPalette(dark);
+  QApplication::setPalette(colours);
   Application().CreateForm(Form1);
   TForm1* form = Form1;
   form->SetCaption("Label4", "обхват груди составит около 110,5 см.");
@@ -261,9 +261,10 @@ TEST_P(DarkColourScheme, KeepsTextReadableOnFixedAndMismatchedBackgrounds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Schemes, DarkColourScheme,
-    ::testing::Values(DarkScheme{"BreezeDark", QColor(0xFC, 0xFC, 0xFC), QColor(0x31, 0x36, 0x3B), QColor(0x31, 0x36, 0x3B)},
-                      DarkScheme{"LightTooltips", QColor(0xF1, 0xF1, 0xF1), QColor(0x35, 0x35, 0x35), QColor(0xFF, 0xFF, 0xDC)}),
+    Schemes, ColourScheme,
+    ::testing::Values(Scheme{"DefaultLight", QColor(Qt::black), QColor(0xEF, 0xEF, 0xEF), QColor(0xFF, 0xFF, 0xDC)},
+                      Scheme{"BreezeDark", QColor(0xFC, 0xFC, 0xFC), QColor(0x31, 0x36, 0x3B), QColor(0x31, 0x36, 0x3B)},
+                      Scheme{"LightTooltips", QColor(0xF1, 0xF1, 0xF1), QColor(0x35, 0x35, 0x35), QColor(0xFF, 0xFF, 0xDC)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadableTextColour, TheSchemesColourWhereItContrastsEnoughElseBlack) {
