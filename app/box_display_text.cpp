@@ -2,6 +2,7 @@
 
 #include <QTextBoundaryFinder>
 #include <algorithm>
+#include <utility>
 
 namespace stelvaro {
 namespace {
@@ -23,12 +24,17 @@ qsizetype CharacterBoundary(const QString& text, qsizetype position, bool forwar
   return found < 0 ? position : from + found;
 }
 
+// Where a text longer than `limit` is cut: the end of the start that is kept,
+// and the beginning of the end that is kept.
+std::pair<qsizetype, qsizetype> ElisionCuts(const QString& text, qsizetype limit) {
+  return {CharacterBoundary(text, limit / 2, false), CharacterBoundary(text, text.size() - (limit - limit / 2), true)};
+}
+
 }  // namespace
 
 QString ElideMiddleForBox(const QString& text, qsizetype limit) {
   if (text.size() <= limit) return text;
-  const qsizetype headEnd = CharacterBoundary(text, limit / 2, false);
-  const qsizetype tailStart = CharacterBoundary(text, text.size() - (limit - limit / 2), true);
+  const auto [headEnd, tailStart] = ElisionCuts(text, limit);
   return text.first(headEnd) + kEllipsis + text.sliced(tailStart);
 }
 
@@ -52,6 +58,11 @@ QString AllowBreaksInLongWords(const QString& text, qsizetype wordLimit) {
   return shown;
 }
 
-QString BoxDisplayText(const QString& message) { return AllowBreaksInLongWords(ElideMiddleForBox(message)); }
+QString BoxDisplayText(const QString& message) {
+  if (message.size() <= kBoxTextLimit) return AllowBreaksInLongWords(message);
+  // Start and end broken apart each on its own: the line after "…" is a full one.
+  const auto [headEnd, tailStart] = ElisionCuts(message, kBoxTextLimit);
+  return AllowBreaksInLongWords(message.first(headEnd)) + kEllipsis + AllowBreaksInLongWords(message.sliced(tailStart));
+}
 
 }  // namespace stelvaro
