@@ -1,14 +1,15 @@
 #!/usr/bin/python3
 """Input a new user tries, in a real X server with real input from xdotool:
-clicks anywhere inside the option buttons' rectangles, the drop-downs of a
-right-to-left menu bar, and command-line options, which must change nothing.
+clicks anywhere inside the option buttons' rectangles, a mebibyte pasted into
+a field, the drop-downs of a right-to-left menu bar, and command-line options,
+which must change nothing.
 The window is read back over the accessibility bus and in screenshots.
 
 Usage (inside a D-Bus session of its own):
     dbus-run-session -- /usr/bin/python3 input_e2e.py PATH/TO/Stelvaro OUTPUT_DIR
 
-Needs what window_e2e.py needs. Leaves OUTPUT_DIR/rtl_menu.png and
-arguments_plain.png.
+Needs what window_e2e.py needs. Leaves OUTPUT_DIR/huge_field_box.png,
+rtl_menu.png and arguments_plain.png.
 """
 
 import os
@@ -17,6 +18,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import window_e2e as harness  # noqa: E402  (X server, accessibility bus, polling)
@@ -43,6 +45,11 @@ TOOLKIT_OPTIONS = ["-reverse", "-style", "windows", "-platform", "offscreen", "-
                    "-geometry", "300x200+0+0", "-title", "other", "-name", "other", "file.txt"]
 
 SCREEN_WIDTH = 1280  # as harness.start_xvfb sets it up
+
+# A mebibyte pasted into a field; the box used to take 9 to 20 s to come up.
+# The deadline is generous: the window is to answer within a second.
+HUGE_FIELD = 1 << 20
+HUGE_FIELD_DEADLINE = 3.0
 
 
 def start(pyatspi, program, env, arguments=()):
@@ -224,6 +231,35 @@ def test_arguments(checks, pyatspi, program, env, x, out_dir):
                      f"{differing} bytes differ")
 
 
+def box_painted(x, path):
+    """A screenshot of the error box once it is up and its text drawn."""
+    boxes = x.find_windows("^Stelvaro$")
+    if not boxes:
+        return None
+    x.screenshot(path, x.geometry(boxes[0]))
+    width, height, raw = harness.rgb_pixels(path)
+    dark = sum(1 for i in range(0, len(raw), 3) if sum(raw[i:i + 3]) < 200)
+    return path if dark > width * height // 50 else None
+
+
+def test_huge_field(checks, pyatspi, ui, x, out_dir):
+    harness.step("a mebibyte in the wrist field, then Go")
+    wrist = ui.find(pyatspi.ROLE_TEXT, "Ваш обхват запястья:")
+    wrist.queryEditableText().setTextContents("7" * HUGE_FIELD + "x")
+    checks.require("the wrist field holds the whole text",
+                   harness.poll(lambda: wrist.queryText().characterCount == HUGE_FIELD + 1, harness.UI_TIMEOUT))
+    x.click_at(*ui.centre(ui.find(pyatspi.ROLE_PUSH_BUTTON, "Go ! ")))
+    started = time.monotonic()
+    shot = harness.poll(lambda: box_painted(x, os.path.join(out_dir, "huge_field_box.png")), HUGE_FIELD_DEADLINE)
+    took = time.monotonic() - started
+    if not checks.check(f"the error box is up and painted within {HUGE_FIELD_DEADLINE:.0f} s",
+                        shot is not None, f"not after {took:.1f} s"):
+        return
+    x.key("Return")
+    checks.check("Enter closes the box and the window answers again",
+                 harness.poll(lambda: not x.find_windows("^Stelvaro$"), HUGE_FIELD_DEADLINE))
+
+
 def main():
     import pyatspi
 
@@ -245,6 +281,7 @@ def main():
 
         proc, ui = start(pyatspi, program, env)
         test_option_areas(checks, pyatspi, ui, x)
+        test_huge_field(checks, pyatspi, ui, x, out_dir)
         harness.stop_process(proc, "Stelvaro")
 
         test_right_to_left_drop_downs(checks, pyatspi, program, env, x, out_dir)
