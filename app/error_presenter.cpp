@@ -5,12 +5,15 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "box_display_text.h"
+
 namespace stelvaro {
 
 void MessageBoxPresenter::Show(const QString& caption, const QString& text) {
   QPointer<QWidget> active = QApplication::activeWindow();
   QPointer<QWidget> focused = QApplication::focusWidget();
-  QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, active);
+  // Shortened for the eye only: the reporter and its presenters get the whole text.
+  QMessageBox box(QMessageBox::Critical, caption, BoxDisplayText(text), QMessageBox::Ok, active);
   // A field's text comes back inside the message: never let it be read as markup.
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);

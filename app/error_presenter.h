@@ -13,7 +13,8 @@ class ErrorPresenter {
 };
 
 // A modal box for the whole program: error icon, one OK button, the text shown
-// as plain text whatever it holds.
+// as plain text whatever it holds; a text too long for a box shows its start
+// and end with "…" between them.
 class MessageBoxPresenter final : public ErrorPresenter {
  public:
   void Show(const QString& caption, const QString& text) override;

@@ -32,8 +32,14 @@ int RunProgram(int& argc, char** argv, const std::function<void(TApplication&)>&
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   // The menu bar is the window's own: skip asking the session for a global one.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+  // The program takes no arguments: the toolkit sees only the program's name,
+  // so that none of its own options (-reverse, -style, -platform...) can
+  // change the window. The platform still follows QT_QPA_PLATFORM.
+  static char fallbackName[] = "stelvaro";
+  char* toolkitArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
+  int toolkitArgc = 1;
   const QtMessageHandler previous = qInstallMessageHandler(FatalWhileStarting);
-  TApplication application(argc, argv);
+  TApplication application(toolkitArgc, toolkitArgv);
   qInstallMessageHandler(previous);
 
   DisplayBitsPerPixel();  // taken once, at start-up

@@ -8,8 +8,11 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
+#include "readable_text_colour.h"
 #include "screen_scaling.h"
 #include "system_colours.h"
 #include "t_button.h"
@@ -182,6 +185,105 @@ TEST_F(WindowPaint, ScrollBarsShowWhenTheClientAreaIsSmallerThanItsContents) {
   form->Scroller()->horizontalScrollBar()->setValue(100);
   const QPoint after = form->Button3->mapTo(form, QPoint(0, 0));
   EXPECT_EQ(after, before - QPoint(100, 0));
+}
+
+// Under a dark colour scheme the text on the fixed silver panels, and on the
+// result panels where the scheme pairs a light tooltip colour with light text,
+// keeps a contrast of 4.5 : 1: in the scheme's own text colour where that is
+// enough, else in black. A light scheme keeps its own text colour throughout.
+struct Scheme {
+  const char* name;
+  QColor windowText, button, toolTipBase;
+};
+
+void PrintTo(const Scheme& scheme, std::ostream* out) { *out << scheme.name; }
+
+class ColourScheme : public ::testing::TestWithParam<Scheme> {};
+
+TEST_P(ColourScheme, KeepsTextReadableOnFixedAndMismatchedBackgrounds) {
+  const Scheme& scheme = GetParam();
+  Application();
+  const QPalette saved = QApplication::palette();
+  QPalette colours = saved;
+  for (const auto& [role, colour] : {std::pair{QPalette::Window, scheme.button}, {QPalette::Button, scheme.button},
+                                     {QPalette::WindowText, scheme.windowText}, {QPalette::ButtonText, scheme.windowText},
+                                     {QPalette::Text, scheme.windowText}, {QPalette::Base, scheme.button.darker(120)},
+                                     {QPalette::ToolTipBase, scheme.toolTipBase}}) {
+    colours.setColor(role, colour);
+  }
+  QApplication::setPalette(colours);
+  Application().CreateForm(Form1);
+  TForm1* form = Form1;
+  form->SetCaption("Label4", "обхват груди составит около 110,5 см.");
+  form->SetCaption("Label8", "Протеина в сутки  96 грамм");
+  form->show();
+  const QImage client = form->ClientArea()->grab().toImage();
+  QApplication::setPalette(saved);
+
+  // Where the text is drawn: an option's caption beside its mark, a label's rectangle.
+  auto textArea = [](QWidget* widget) {
+    QRect area = widget->rect();
+    if (auto* option = qobject_cast<TRadioButton*>(widget)) {
+      QStyleOptionButton style;
+      style.initFrom(option);
+      style.text = option->text();
+      area = option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option);
+    }
+    return QRect(widget->mapTo(widget->window()->findChild<QScrollArea*>()->widget(), area.topLeft()), area.size());
+  };
+  QList<QWidget*> texts;
+  for (TRadioButton* option : form->findChildren<TRadioButton*>()) texts << option;
+  texts << form->Label4 << form->Label8 << form->Label1;
+  for (QWidget* widget : texts) {
+    const QWidget* surface = widget->parentWidget();
+    const QColor background = surface->palette().color(surface->backgroundRole());
+    const QColor wanted = ContrastRatio(scheme.windowText, background) >= 4.5 ? scheme.windowText : QColor(Qt::black);
+    const QRect area = textArea(widget);
+    // The text's strongest pixel: its colour where a stroke covers it whole.
+    double strongest = 1;
+    QColor ink = background;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      for (int x = area.left(); x <= area.right(); ++x) {
+        const QColor pixel = client.pixelColor(x, y);
+        if (const double contrast = ContrastRatio(pixel, background); contrast > strongest) {
+          strongest = contrast;
+          ink = pixel;
+        }
+      }
+    }
+    const std::string name = widget->objectName().toStdString();
+    EXPECT_GE(strongest, 4.5) << name << " on " << background.name().toStdString();
+    const int distance = std::max({std::abs(ink.red() - wanted.red()), std::abs(ink.green() - wanted.green()),
+                                   std::abs(ink.blue() - wanted.blue())});
+    EXPECT_LE(distance, 24) << name << " is drawn in " << ink.name().toStdString() << ", not "
+                            << wanted.name().toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Schemes, ColourScheme,
+    ::testing::Values(Scheme{"DefaultLight", QColor(Qt::black), QColor(0xEF, 0xEF, 0xEF), QColor(0xFF, 0xFF, 0xDC)},
+                      Scheme{"BreezeDark", QColor(0xFC, 0xFC, 0xFC), QColor(0x31, 0x36, 0x3B), QColor(0x31, 0x36, 0x3B)},
+                      Scheme{"LightTooltips", QColor(0xF1, 0xF1, 0xF1), QColor(0x35, 0x35, 0x35), QColor(0xFF, 0xFF, 0xDC)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadableTextColour, TheSchemesColourWhereItContrastsEnoughElseBlack) {
+  EXPECT_NEAR(ContrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
+  EXPECT_NEAR(ContrastRatio(QColor(0xF1, 0xF1, 0xF1), QColor(0xC0, 0xC0, 0xC0)), 1.61, 0.01);
+  const QColor silver(0xC0, 0xC0, 0xC0);
+  const struct {
+    QColor text, background, shown;
+  } cases[] = {
+      {QColor(0xF1, 0xF1, 0xF1), silver, Qt::black},                       // light text on silver
+      {QColor(0x00, 0x00, 0x80), silver, QColor(0x00, 0x00, 0x80)},        // navy is readable: kept
+      {QColor(0x59, 0x59, 0x59), silver, Qt::black},                       // 3.9 : 1 falls short
+      {QColor(0xFC, 0xFC, 0xFC), QColor(0x31, 0x36, 0x3B), QColor(0xFC, 0xFC, 0xFC)},
+      {QColor(0x20, 0x20, 0x20), QColor(0x10, 0x10, 0x10), Qt::white},    // too dark even for black
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReadableTextColour(c.text, c.background), c.shown) << c.text.name().toStdString() << " on "
+                                                                  << c.background.name().toStdString();
+  }
 }
 
 class WindowScaling : public ::testing::TestWithParam<int> {};

@@ -1,5 +1,5 @@
 // Rules of the window that need no window: the title, the error texts, the
-// menu's access letters.
+// box's shaping of long texts, the menu's access letters.
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "application_title.h"
+#include "box_display_text.h"
 #include "error_text.h"
 #include "fatal_error.h"
 #include "menu_access_letters.h"
@@ -37,6 +38,37 @@ TEST(ErrorBoxText, AppendsAFullStopAfterCharactersAboveIt) {
       {"Ошибка", "Ошибка."},       // a UTF-8 letter ends in a byte above '.'
   };
   for (const auto& [message, text] : cases) EXPECT_EQ(ErrorBoxText(message), text) << message;
+}
+
+TEST(ElideMiddleForBox, KeepsStartAndEndOfALongTextBetweenWholeCharacters) {
+  const QString a(600, QLatin1Char('a')), b(600, QLatin1Char('b'));
+  EXPECT_EQ(ElideMiddleForBox(QString(1000, QLatin1Char('x'))), QString(1000, QLatin1Char('x')));
+  EXPECT_EQ(ElideMiddleForBox(a + b), a.left(500) + QChar(0x2026) + b.right(500));
+  EXPECT_EQ(ElideMiddleForBox(a + b, 10), "aaaaa…bbbbb");
+  // A character of two code units, or a letter with its accent, that a cut
+  // would split is left out whole, at either cut.
+  const QString face = QString::fromUtf8("\U0001F600");
+  const QString accented = QString::fromUtf8("e\u0301");
+  const struct {
+    QString text, shown;
+  } cases[] = {
+      {QString(4, QLatin1Char('a')) + face + QString(20, QLatin1Char('b')), "aaaa…bbbbb"},
+      {QString(4, QLatin1Char('a')) + accented + QString(20, QLatin1Char('b')), "aaaa…bbbbb"},
+      {QString(20, QLatin1Char('a')) + face + QString(4, QLatin1Char('b')), "aaaaa…bbbb"},
+      {QString(20, QLatin1Char('a')) + accented + QString(4, QLatin1Char('b')), "aaaaa…bbbb"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ElideMiddleForBox(c.text, 10), c.shown) << c.text.toStdString();
+}
+
+TEST(AllowBreaksInLongWords, OnlyInsideLongWordsAndBetweenWholeCharacters) {
+  const QChar zwsp(0x200B);
+  EXPECT_EQ(AllowBreaksInLongWords("'abc' is not a valid floating point value.", 8),
+            "'abc' is not a valid floating point value.");
+  EXPECT_EQ(AllowBreaksInLongWords("abcdefghij klmn", 4), QString("abcd") + zwsp + "efgh" + zwsp + "ij klmn");
+  const QString face = QString::fromUtf8("\U0001F600"), accented = QString::fromUtf8("e\u0301");
+  EXPECT_EQ(AllowBreaksInLongWords("abc" + face + "d", 4), "abc" + face + zwsp + "d");
+  EXPECT_EQ(AllowBreaksInLongWords("abcd" + QString(QChar(0x0301)) + "e", 4), "abcd" + QString(QChar(0x0301)) + zwsp + "e");
+  EXPECT_EQ(AllowBreaksInLongWords("abc" + accented + "f", 4), "abc" + accented + zwsp + "f");
 }
 
 TEST(FatalErrorText, NamesClassModuleAndAddress) {

@@ -3,16 +3,21 @@
 #include <QAccessible>
 #include <QAction>
 #include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include "decimal_separator.h"
+#include "form_layout.h"
 #include "links.h"
 #include "t_button.h"
 #include "t_edit.h"
@@ -58,6 +63,57 @@ TEST_F(OptionGroups, FactorsAreWrittenWithTheSeparatorInForce) {
   EXPECT_EQ(form->Edit3->text(), "1.2");
   SetDecimalSeparator(',');
   EXPECT_EQ(form->Edit3->text(), "1.2");  // what was written is not rewritten
+}
+
+// Every point of an option's rectangle takes the click, routed as the window
+// system routes it: where a later option lies above an earlier one, the later
+// one has the point.
+TEST_F(OptionGroups, AClickAnywhereInAnOptionsRectangleChecksIt) {
+  const QList<TRadioButton*> options = form->findChildren<TRadioButton*>();
+  ASSERT_EQ(options.size(), 9);
+  auto owner = [&](QWidget* panel, QPoint inPanel) {
+    TRadioButton* top = nullptr;
+    for (const ComponentDefinition& d : FormComponents()) {
+      if (d.kind == ComponentKind::RadioButton && QString::fromUtf8(d.parent.data(), d.parent.size()) == panel->objectName() &&
+          QRect(d.left, d.top, d.width, d.height).contains(inPanel)) {
+        top = qobject_cast<TRadioButton*>(form->Component(d.name));
+      }
+    }
+    return top;
+  };
+  QWindow* window = form->windowHandle();
+  for (TRadioButton* option : options) {
+    const QRect r = option->geometry();
+    // Corners, the middle, the far right column and the top and bottom rows.
+    const QPoint points[] = {r.topLeft(),     r.topRight(),   r.bottomLeft(), r.bottomRight(),
+                             r.center(),      QPoint(r.right(), r.center().y()),
+                             QPoint(r.center().x(), r.top()), QPoint(r.right() - 3, r.bottom())};
+    for (const QPoint& point : points) {
+      TRadioButton* expected = owner(option->parentWidget(), point);
+      ASSERT_NE(expected, nullptr);
+      // Another option of the group checked first, so that the click has something to do.
+      for (TRadioButton* sibling : options) {
+        if (sibling->parentWidget() == option->parentWidget() && sibling != expected) {
+          sibling->setChecked(true);
+          break;
+        }
+      }
+      const QPoint at = option->parentWidget()->mapTo(form, point);
+      QTest::mouseClick(window, Qt::LeftButton, {}, at);
+      EXPECT_TRUE(expected->isChecked()) << option->objectName().toStdString() << " clicked at " << point.x() << ','
+                                         << point.y() << " should check " << expected->objectName().toStdString();
+    }
+  }
+  EXPECT_EQ(form->Edit5->text(), "314");  // the last click, on Набрать's bottom row, ran its handler
+}
+
+TEST_F(OptionGroups, APressInsideReleasedOutsideChecksNothing) {
+  QWindow* window = form->windowHandle();
+  const QRect r = form->RadioButton5->geometry();
+  QTest::mousePress(window, Qt::LeftButton, {}, form->Panel4->mapTo(form, QPoint(r.right() - 2, r.center().y())));
+  QTest::mouseRelease(window, Qt::LeftButton, {}, form->Panel4->mapTo(form, QPoint(r.center().x(), r.bottom() + 4)));
+  EXPECT_FALSE(form->RadioButton5->isChecked());
+  EXPECT_EQ(form->Edit4->text(), "");
 }
 
 class Keyboard : public WindowTest {};
@@ -331,6 +387,65 @@ TEST_F(Errors, TheRealBoxShowsPlainTextModallyUnderTheTitle) {
   // Activation goes through the platform, so give it its turn.
   EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == form; }, 2000));
   EXPECT_EQ(FocusedName(), "Button1");  // the focus is back where it was
+}
+
+// A mebibyte pasted into the wrist field: the box comes up at once with the
+// middle of the quoted text left out, and the window behind it keeps painting.
+// The deadline is generous; laying out the whole text took many seconds.
+TEST_F(Errors, AHugeFieldGetsItsBoxAtOnceAndTheWindowKeepsPainting) {
+  constexpr qint64 kDeadlineMs = 3000;
+  Application().SetErrorPresenter(std::make_unique<MessageBoxPresenter>());
+  const QString huge = QStringLiteral("Начало") + QString(1 << 20, QLatin1Char('x')) + QStringLiteral("конец");
+  form->Edit2->setText(huge);
+
+  struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      paints += event->type() == QEvent::Paint;
+      return false;
+    }
+  } counter;
+  QElapsedTimer clock;
+  qint64 boxShownAfter = -1, windowPaintedAfter = -1;
+  QString shownText;
+  int widestUnbreakable = 0, screenWidth = 0;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    box->grab();  // painted, not only laid out
+    boxShownAfter = clock.elapsed();
+    shownText = box->text();
+    const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    widestUnbreakable = label->minimumSizeHint().width();
+    screenWidth = box->screen()->availableGeometry().width();
+    form->Label1->installEventFilter(&counter);
+    form->Label1->update();
+    if (QTest::qWaitFor([&] { return counter.paints > 0; }, kDeadlineMs)) windowPaintedAfter = clock.elapsed();
+    box->buttons().first()->click();
+  });
+  clock.start();
+  form->Button1->click();
+  EXPECT_GE(boxShownAfter, 0);
+  EXPECT_LT(boxShownAfter, kDeadlineMs);
+  EXPECT_GE(windowPaintedAfter, 0);
+  EXPECT_LT(windowPaintedAfter, kDeadlineMs);
+  // Invisible break opportunities let the long word wrap inside the screen.
+  EXPECT_LT(widestUnbreakable, screenWidth);
+  shownText.remove(QChar(0x200B));
+  EXPECT_TRUE(shownText.startsWith(QStringLiteral("'Началоxxx"))) << shownText.left(20).toStdString();
+  EXPECT_TRUE(shownText.endsWith(QStringLiteral("xxxконец' is not a valid floating point value.")))
+      << shownText.right(60).toStdString();
+  EXPECT_EQ(shownText.count(QChar(0x2026)), 1);
+  EXPECT_LE(shownText.size(), 1001);
+}
+
+TEST_F(Errors, AHugeFieldsMessageReachesTheReporterWhole) {
+  const QString huge = QString(1 << 20, QLatin1Char('7')) + QLatin1Char('x');
+  form->Edit2->setText(huge);
+  Click(form->Button1);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, QLatin1Char('\'') + huge + QStringLiteral("' is not a valid floating point value."));
 }
 
 TEST_F(Errors, ASettingsChangeReadsTheSeparatorAgainWithoutRewritingTexts) {

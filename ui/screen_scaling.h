@@ -29,7 +29,7 @@ constexpr QRect ScaleRect(const QRect& rect, int measured, int design) {
 }
 
 // Whether the desktop runs right to left: the application's layout direction
-// (from -reverse or a right-to-left translation) or the user's locale.
+// (from a right-to-left translation) or the user's locale.
 bool RightToLeftSupportEnabled();
 
 }  // namespace stelvaro

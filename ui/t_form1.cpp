@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "body_proportions.h"
+#include "drop_down_placement.h"
 #include "errors.h"
 #include "factor_texts.h"
 #include "form_layout.h"
@@ -207,6 +208,7 @@ void TForm1::CreateMenu() {
       QMenu* menu = MainMenu1->addMenu(caption);
       menu->setObjectName(name);
       menu->setLayoutDirection(Qt::LeftToRight);  // the entries inside keep their order
+      OpenLeftwardsOnRightToLeftBar(menu, MainMenu1);
       dropDowns.insert(name, menu);
       // A drop-down's letters are chosen when it first opens, before it shows.
       connect(menu, &QMenu::aboutToShow, this, [this, menu] {

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "readable_text_colour.h"
 #include "system_colours.h"
 
 namespace stelvaro {
@@ -39,8 +40,9 @@ void TLabel::changeEvent(QEvent* event) {
 void TLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QWidget* surface = parentWidget();
-  painter.fillRect(rect(), surface ? surface->palette().color(surface->backgroundRole()) : palette().color(QPalette::Button));
-  painter.setPen(ColourOf(SystemColour::WindowText, palette()));
+  const QColor background = surface ? surface->palette().color(surface->backgroundRole()) : palette().color(QPalette::Button);
+  painter.fillRect(rect(), background);
+  painter.setPen(ReadableTextColour(ColourOf(SystemColour::WindowText, palette()), background));
   painter.setFont(font());
   painter.drawText(QRect(0, 0, width(), height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextExpandTabs, text());
 }

@@ -1,8 +1,11 @@
 #include "t_radio_button.h"
 
 #include <QKeyEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include "keyboard_navigation.h"
+#include "readable_text_colour.h"
 
 namespace stelvaro {
 
@@ -27,6 +30,21 @@ void TRadioButton::focusInEvent(QFocusEvent* event) {
   QRadioButton::focusInEvent(event);
   UpdateTabStops();
 }
+
+void TRadioButton::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  const QWidget* panel = parentWidget();
+  const QColor background = panel ? panel->palette().color(panel->backgroundRole()) : palette().color(QPalette::Window);
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    option.palette.setColor(group, QPalette::WindowText,
+                            ReadableTextColour(option.palette.color(group, QPalette::WindowText), background));
+  }
+  painter.drawControl(QStyle::CE_RadioButton, option);
+}
+
+bool TRadioButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 
 void TRadioButton::keyPressEvent(QKeyEvent* event) {
   if (HandleArrowKey(this, event)) return;

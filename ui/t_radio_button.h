@@ -19,6 +19,11 @@ class TRadioButton : public QRadioButton {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  // The caption in the scheme's text colour where it can be read on the
+  // panel's colour, else in one that can.
+  void paintEvent(QPaintEvent* event) override;
+  // The whole rectangle takes the click, not only the mark and the caption.
+  bool hitButton(const QPoint& pos) const override;
 
  private:
   void UpdateTabStops();

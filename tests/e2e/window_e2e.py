@@ -795,16 +795,26 @@ def check_idle(checks, proc):
                  f"used {used} ticks at {os.sysconf('SC_CLK_TCK')} a second")
 
 
-def main():
+def program_and_output(usage):
+    """PATH/TO/Stelvaro and OUTPUT_DIR from the command line, the directory
+    made; None, after saying why, without them or without a D-Bus session."""
     if len(sys.argv) != 3:
-        print(__doc__, file=sys.stderr)
-        return 2
+        print(usage, file=sys.stderr)
+        return None
     program = os.path.abspath(sys.argv[1])
     out_dir = os.path.abspath(sys.argv[2])
     os.makedirs(out_dir, exist_ok=True)
     if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
         print("no D-Bus session: run under dbus-run-session", file=sys.stderr)
+        return None
+    return program, out_dir
+
+
+def main():
+    paths = program_and_output(__doc__)
+    if paths is None:
         return 2
+    program, out_dir = paths
     for tool in ("Xvfb", "xdotool", "import", "convert", "identify", "dbus-send"):
         if shutil.which(tool) is None:
             print(f"missing tool: {tool}", file=sys.stderr)
