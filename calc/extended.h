@@ -98,6 +98,10 @@ class Extended {
     return chosen;
   }
 
+  // Neither zero, denormal, infinite nor NaN: the common case, which skips
+  // every special-value test.
+  constexpr bool IsNormal() const { return static_cast<unsigned>(BiasedExponent()) - 1U < kMaxBiasedExponent - 1U; }
+
   // Exponent of the lowest significand bit, for a finite value whose
   // significand is taken as an integer: value = significand × 2^scale.
   constexpr int Scale() const { return (BiasedExponent() == 0 ? 1 : BiasedExponent()) - kBias - 63; }
@@ -177,12 +181,16 @@ constexpr Extended Extended::RoundPack(bool negative, int scale, Wide m) {
 }
 
 constexpr Extended Extended::Add(Extended a, Extended b, bool subtract) {
-  if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, b);
-  if (subtract) b = -b;
-  if (a.IsInfinite()) return b.IsInfinite() && b.Negative() != a.Negative() ? InvalidResult() : a;
-  if (b.IsInfinite()) return b;
-  if (b.IsZero()) return a.IsZero() ? FromBits(a.Negative() && b.Negative(), 0, 0) : a;
-  if (a.IsZero()) return b;
+  if (!a.IsNormal() || !b.IsNormal()) [[unlikely]] {
+    if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, b);
+    if (subtract) b = -b;
+    if (a.IsInfinite()) return b.IsInfinite() && b.Negative() != a.Negative() ? InvalidResult() : a;
+    if (b.IsInfinite()) return b;
+    if (b.IsZero()) return a.IsZero() ? FromBits(a.Negative() && b.Negative(), 0, 0) : a;
+    if (a.IsZero()) return b;
+  } else if (subtract) {
+    b = -b;
+  }
   // Larger magnitude first; the encoding orders magnitudes like integers.
   if (b.BiasedExponent() > a.BiasedExponent() ||
       (b.BiasedExponent() == a.BiasedExponent() && b.significand_ > a.significand_)) {
@@ -205,6 +213,9 @@ constexpr Extended Extended::Add(Extended a, Extended b, bool subtract) {
 constexpr Extended operator*(Extended a, Extended b) {
   using Wide = Extended::Wide;
   const bool negative = a.Negative() != b.Negative();
+  if (a.IsNormal() && b.IsNormal()) [[likely]] {
+    return Extended::RoundPack(negative, a.Scale() + b.Scale(), static_cast<Wide>(a.significand_) * b.significand_);
+  }
   if (a.IsNaN() || b.IsNaN()) return Extended::PropagateNaN(a, b);
   if (a.IsInfinite() || b.IsInfinite()) {
     return a.IsZero() || b.IsZero() ? Extended::InvalidResult() : Extended::Infinity(negative);
@@ -219,11 +230,13 @@ constexpr Extended operator*(Extended a, Extended b) {
 constexpr Extended operator/(Extended a, Extended b) {
   using Wide = Extended::Wide;
   const bool negative = a.Negative() != b.Negative();
-  if (a.IsNaN() || b.IsNaN()) return Extended::PropagateNaN(a, b);
-  if (a.IsInfinite()) return b.IsInfinite() ? Extended::InvalidResult() : Extended::Infinity(negative);
-  if (b.IsInfinite()) return Extended::FromBits(negative, 0, 0);
-  if (b.IsZero()) return a.IsZero() ? Extended::InvalidResult() : Extended::Infinity(negative);
-  if (a.IsZero()) return Extended::FromBits(negative, 0, 0);
+  if (!a.IsNormal() || !b.IsNormal()) [[unlikely]] {
+    if (a.IsNaN() || b.IsNaN()) return Extended::PropagateNaN(a, b);
+    if (a.IsInfinite()) return b.IsInfinite() ? Extended::InvalidResult() : Extended::Infinity(negative);
+    if (b.IsInfinite()) return Extended::FromBits(negative, 0, 0);
+    if (b.IsZero()) return a.IsZero() ? Extended::InvalidResult() : Extended::Infinity(negative);
+    if (a.IsZero()) return Extended::FromBits(negative, 0, 0);
+  }
   const auto x = a.Normalise();
   const auto y = b.Normalise();
   // Place the dividend so that the quotient has exactly 64 bits (its leading

@@ -82,17 +82,11 @@ Extended ScaleByPowerOfTen(Extended value, long long exponent) {
   // At most three factors, each applied with its own rounding and always in
   // this order (small first, even when it is 10^0), so that every caller gets
   // the same last bit for the same exponent.
-  const Extended factors[3] = {kSmallPowersOfTen[m % 32], kMiddlePowersOfTen[(m / 32) % 16],
-                               kLargePowersOfTen[m / 512]};
-  const bool applies[3] = {true, (m / 32) % 16 != 0, m / 512 != 0};
-  for (int step = 0; step < 3; ++step) {
-    if (!applies[step]) continue;
-    if (exponent > 0) {
-      value *= factors[step];
-    } else {
-      value /= factors[step];
-    }
-  }
+  const bool up = exponent > 0;
+  const auto apply = [&](const Extended& factor) { value = up ? value * factor : value / factor; };
+  apply(kSmallPowersOfTen[m % 32]);
+  if ((m / 32) % 16 != 0) apply(kMiddlePowersOfTen[(m / 32) % 16]);
+  if (m / 512 != 0) apply(kLargePowersOfTen[m / 512]);
   return value;
 }
 
