@@ -10,6 +10,7 @@
 #include <bit>
 #include <compare>
 #include <cstdint>
+#include <utility>
 
 namespace stelvaro {
 
@@ -89,11 +90,20 @@ class Extended {
 
   // The default NaN the 80-bit unit gives for an invalid operation.
   static constexpr Extended InvalidResult() { return FromBits(true, kMaxBiasedExponent, kTopBit | kQuietBit); }
-  // A NaN operand passes through, made quiet; of two, the one with the larger
-  // significand wins, as on the 80-bit unit.
+  // A NaN operand passes through, made quiet. Of two, as on the 80-bit unit:
+  // a quiet one before a signalling one, else the larger significand, else
+  // the positive one.
   static constexpr Extended PropagateNaN(Extended a, Extended b) {
-    Extended chosen = a;
-    if (!a.IsNaN() || (b.IsNaN() && (b.significand_ | kQuietBit) > (a.significand_ | kQuietBit))) chosen = b;
+    Extended chosen = a.IsNaN() ? a : b;
+    if (a.IsNaN() && b.IsNaN()) {
+      const bool aQuiet = (a.significand_ & kQuietBit) != 0;
+      const bool bQuiet = (b.significand_ & kQuietBit) != 0;
+      if (aQuiet != bQuiet) {
+        chosen = aQuiet ? a : b;
+      } else if (b.significand_ > a.significand_ || (b.significand_ == a.significand_ && a.Negative())) {
+        chosen = b;
+      }
+    }
     chosen.significand_ |= kQuietBit;
     return chosen;
   }

@@ -72,7 +72,7 @@ class Operands {
     const unsigned kind = static_cast<unsigned>(random_() % 100);
     if (kind == 0) return Extended::FromBits(negative, 0, 0);
     if (kind == 1) return Extended::Infinity(negative);
-    if (kind == 2) return Extended::FromBits(negative, 0x7FFF, (1ULL << 63) | (1ULL << 62) | (random_() >> 2));
+    if (kind == 2) return Extended::FromBits(negative, 0x7FFF, (1ULL << 63) | (random_() >> (1 + random_() % 2)));  // NaNs, quiet and signalling
     if (kind < 8) return Extended::FromBits(negative, 0, random_() >> (1 + random_() % 63));  // denormal
     std::uint16_t exponent;
     if (kind < 40) {

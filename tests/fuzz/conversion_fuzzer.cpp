@@ -192,6 +192,8 @@ void CheckShown(const std::string& text, long double value, char separator) {
     if (c == separator) c = '.';
   }
   const long double shown = std::strtold(plain.c_str(), nullptr);
+  // Rounded to four digits, the largest values lie past the extended range.
+  if (std::isinf(shown) && std::fabs(value) >= 1.18e4932L) return;
   // The leading zero counts as one of the four digits where it is kept.
   const int fourthDigit = (keptLeadingZero ? position + 1 : position) - 3;
   const long double unit = std::pow(10.0L, static_cast<long double>(fourthDigit));
