@@ -8,8 +8,18 @@
 namespace stelvaro {
 namespace {
 
-constexpr Extended kEighteenDigits = Extended::FromUnsigned(1000000000000000000ULL);
-constexpr Extended kTen = Extended::FromUnsigned(10);
+constexpr std::uint64_t kEighteenDigits = 1000000000000000000ULL;
+
+// n / 10 divided in extended precision, then rounded to an integer, ties to
+// even, in integers. The same value: n / 10 lies in [10^17, 2^61), where an
+// extended value's last bit weighs 2^-7 to 2^-3, so the division's rounding
+// moves a fraction of k/10 by at most 1/16. That never reaches or crosses one
+// half unless k = 5, which is exact: only the last step decides.
+constexpr std::uint64_t TenthRoundedToInteger(std::uint64_t n) {
+  const std::uint64_t quotient = n / 10;
+  const std::uint64_t remainder = n % 10;
+  return quotient + (remainder > 5 || (remainder == 5 && (quotient & 1) != 0) ? 1 : 0);
+}
 constexpr std::uint64_t kPowersForDigits[] = {
     100000000000000ULL,  // 10^14: the first four of 18 digits
     10000000000000ULL,   // 10^13: the fifth digit
@@ -41,16 +51,16 @@ DecimalForm ToDecimalForm(Extended value) {
   int exponent = ((binaryExponent * 19728) >> 16) + 1;  // >> floors in C++20
 
   // Eighteen digits, rounded once to an integer (ties to even) after the
-  // scaling, which rounds after each of its factors.
-  Extended scaled = ScaleByPowerOfTen(magnitude, 18 - exponent).RoundToInteger();
+  // scaling, which rounds after each of its factors. The estimate is at most
+  // one too small, so the integer is below 2^64.
+  std::uint64_t digits18 = ScaleByPowerOfTen(magnitude, 18 - exponent).RoundToInteger().IntegerToUnsigned();
   // Estimate one too small: drop a digit, rounding again. A value whose
   // rounding carried it up to 10^19 needs the same once more to keep
   // eighteen digits (it then rounds to a power of ten either way).
-  while (scaled >= kEighteenDigits) {
-    scaled = (scaled / kTen).RoundToInteger();
+  while (digits18 >= kEighteenDigits) {
+    digits18 = TenthRoundedToInteger(digits18);
     ++exponent;
   }
-  const std::uint64_t digits18 = scaled.IntegerToUnsigned();
 
   // Round half up to four digits on the digit string alone: only the fifth
   // digit is looked at, so a value just below a half in its fifth digit still
