@@ -234,6 +234,15 @@ TEST(ExtendedAgainstX87, HardCases) {
     }
   }
 
+  // Stored as a double denormal: exactly half the smallest (a tie, to zero),
+  // and just above it.
+  for (const std::uint64_t s : {kTop, kTop | 1}) {
+    const Extended a = Extended::FromBits(false, static_cast<std::uint16_t>(Extended::kBias - 1075), s);
+    const double ours = a.ToDouble();
+    const double x87 = static_cast<double>(ToX87(a));
+    EXPECT_EQ(std::memcmp(&ours, &x87, sizeof ours), 0) << Bits(a);
+  }
+
   // Denormal results: products and quotients that land below the smallest
   // normal value, sums of denormals that carry into it, and the smallest
   // denormal's half, which rounds to zero or to it.
@@ -250,6 +259,9 @@ TEST(ExtendedAgainstX87, HardCases) {
     both(d1, d2);
     both(Extended::FromBits(false, 1, significand()), d2);
   }
+  // All ones at the lowest normal exponent, halved: a tie that rounds the
+  // denormal up to the smallest normal value.
+  both(Extended::FromBits(false, 1, ~0ULL), Extended::FromDouble(0.5));
   const Extended smallest = Extended::FromBits(false, 0, 1);
   for (const Extended x : {smallest, Extended::FromBits(false, 0, 3), Extended::FromBits(false, 1, kTop)}) {
     both(x, Extended::FromUnsigned(2));
