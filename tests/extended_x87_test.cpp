@@ -10,36 +10,19 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
-#include <limits>
 #include <random>
 #include <string>
 
 #include "calc_test_support.h"
 #include "extended.h"
+#include "x87_layout.h"
 
 namespace stelvaro {
 namespace {
 
 using testing::Bits;
-
-static_assert(std::numeric_limits<long double>::digits == 64, "the reference must be the x87 format");
-
-long double ToX87(Extended x) {
-  long double value = 0;
-  const std::uint16_t signAndExponent = static_cast<std::uint16_t>((x.Negative() ? 0x8000 : 0) | x.BiasedExponent());
-  const std::uint64_t significand = x.Significand();
-  std::memcpy(&value, &significand, 8);
-  std::memcpy(reinterpret_cast<unsigned char*>(&value) + 8, &signAndExponent, 2);
-  return value;
-}
-
-Extended FromX87(long double value) {
-  std::uint64_t significand;
-  std::uint16_t signAndExponent;
-  std::memcpy(&significand, &value, 8);
-  std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&value) + 8, 2);
-  return Extended::FromBits((signAndExponent & 0x8000) != 0, signAndExponent & 0x7FFF, significand);
-}
+using testing::FromX87;
+using testing::ToX87;
 
 // Kept out of line so the compiler can neither fold nor widen them.
 [[gnu::noinline]] long double X87Add(long double a, long double b) { return a + b; }

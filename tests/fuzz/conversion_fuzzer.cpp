@@ -25,12 +25,13 @@
 #include "number_to_text.h"
 #include "store_double.h"
 #include "text_to_number.h"
-
-static_assert(std::numeric_limits<long double>::digits == 64, "strtold must be the x87 format here");
+#include "x87_layout.h"
 
 namespace {
 
 using stelvaro::Extended;
+using stelvaro::testing::SameX87Bits;
+using stelvaro::testing::ToX87;
 
 [[noreturn]] void Fail(const char* what) {
   std::fprintf(stderr, "conversion_fuzzer: %s\n", what);
@@ -40,17 +41,6 @@ using stelvaro::Extended;
 void Check(bool condition, const char* what) {
   if (!condition) Fail(what);
 }
-
-long double ToX87(Extended x) {
-  long double value = 0;
-  const auto signAndExponent = static_cast<std::uint16_t>((x.Negative() ? 0x8000 : 0) | x.BiasedExponent());
-  const std::uint64_t significand = x.Significand();
-  std::memcpy(&value, &significand, 8);
-  std::memcpy(reinterpret_cast<unsigned char*>(&value) + 8, &signAndExponent, 2);
-  return value;
-}
-
-bool SameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
 
 // ---- The grammar, as a state table -------------------------------------------
 
@@ -240,7 +230,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (reading.digits.size() <= 19 && scale >= -27 && scale <= 27) {
     const std::string reference = (reading.negative ? "-" : "") + (reading.digits.empty() ? "0" : reading.digits) + "e" +
                                   std::to_string(scale);
-    Check(SameBits(ToX87(parsed), std::strtold(reference.c_str(), nullptr)), "value differs from strtold");
+    Check(SameX87Bits(ToX87(parsed), std::strtold(reference.c_str(), nullptr)), "value differs from strtold");
   }
 
   const long double value = ToX87(parsed);

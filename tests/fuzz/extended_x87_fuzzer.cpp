@@ -10,15 +10,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 
 #include "extended.h"
-
-static_assert(std::numeric_limits<long double>::digits == 64, "the reference must be the x87 format");
+#include "x87_layout.h"
 
 namespace {
 
 using stelvaro::Extended;
+using stelvaro::testing::SameX87Bits;
+using stelvaro::testing::ToX87;
 
 Extended Operand(const std::uint8_t* bytes) {
   std::uint64_t significand;
@@ -34,18 +34,8 @@ Extended Operand(const std::uint8_t* bytes) {
   return Extended::FromBits((signAndExponent & 0x8000) != 0, exponent, significand);
 }
 
-long double ToX87(Extended x) {
-  long double value = 0;
-  const auto signAndExponent = static_cast<std::uint16_t>((x.Negative() ? 0x8000 : 0) | x.BiasedExponent());
-  const std::uint64_t significand = x.Significand();
-  std::memcpy(&value, &significand, 8);
-  std::memcpy(reinterpret_cast<unsigned char*>(&value) + 8, &signAndExponent, 2);
-  return value;
-}
-
 void ExpectSame(Extended ours, long double x87, const char* operation) {
-  const long double mine = ToX87(ours);
-  if (std::memcmp(&mine, &x87, 10) != 0) {
+  if (!SameX87Bits(ToX87(ours), x87)) {
     std::fprintf(stderr, "extended_x87_fuzzer: %s differs from the x87 unit\n", operation);
     std::abort();
   }
