@@ -17,11 +17,13 @@
 
 #include "batch.h"
 #include "decimal_separator.h"
+#include "extended.h"
 #include "number_to_text.h"
 #include "text_to_number.h"
 
 namespace {
 
+using stelvaro::Extended;
 using stelvaro::NumberToText;
 using stelvaro::SetDecimalSeparator;
 using stelvaro::TextToNumber;
@@ -166,6 +168,14 @@ const std::vector<long double>& Values() {
   return values;
 }
 
+// Exact on x86-64 (the same format) and wherever long double is wider.
+long double AsLongDouble(Extended x) {
+  if (x.IsZero()) return x.Negative() ? -0.0L : 0.0L;
+  const int scale = (x.BiasedExponent() == 0 ? 1 : x.BiasedExponent()) - Extended::kBias - 63;
+  const long double magnitude = std::ldexp(static_cast<long double>(x.Significand()), scale);
+  return x.Negative() ? -magnitude : magnitude;
+}
+
 // ---- Text to number ----------------------------------------------------------
 
 // A contender that disagrees with the others on the inputs would be timing
@@ -179,7 +189,7 @@ bool ParsersAgree(benchmark::State& state) {
     const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), viaFromChars);
     long double ours = 0;
     try {
-      ours = TextToNumber(text);
+      ours = AsLongDouble(TextToNumber(text));
     } catch (...) {
       state.SkipWithError(("TextToNumber refused " + text).c_str());
       return false;
@@ -200,7 +210,7 @@ void BM_TextToNumber(benchmark::State& state) {
   const auto& texts = Texts();
   for (auto _ : state) {
     for (const std::string& text : texts) {
-      long double value = TextToNumber(text);
+      Extended value = TextToNumber(text);
       benchmark::DoNotOptimize(value);
     }
   }
@@ -256,7 +266,7 @@ bool FormattersAgree(benchmark::State& state) {
     const auto [ptr, ec] = std::to_chars(viaToChars, viaToChars + sizeof viaToChars - 1, value,
                                          std::chars_format::general, 4);
     *ptr = '\0';
-    const long double ours = std::strtold(NumberToText(value).c_str(), nullptr);
+    const long double ours = std::strtold(NumberToText(static_cast<double>(value)).c_str(), nullptr);
     const long double printed = std::strtold(viaPrintf, nullptr);
     if (ec != std::errc() || std::strtold(viaToChars, nullptr) != printed ||
         std::fabs(ours - printed) > std::fabs(printed) * 1.001e-3L) {
@@ -272,7 +282,7 @@ void BM_NumberToText(benchmark::State& state) {
   const auto& values = Values();
   for (auto _ : state) {
     for (const long double value : values) {
-      std::string text = NumberToText(value);
+      std::string text = NumberToText(static_cast<double>(value));  // each value is a double, widened
       benchmark::DoNotOptimize(text.data());
       benchmark::ClobberMemory();
     }
@@ -314,6 +324,74 @@ void BM_to_chars(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * values.size()));
 }
 BENCHMARK(BM_to_chars);
+
+// ---- The extended type's own operations, beside the x87 unit's -----------------
+
+// Operand pairs as the calculations meet them: measurements, factors, table
+// powers of ten and their quotients, either sign.
+struct OperandPairs {
+  std::vector<Extended> a, b;
+  std::vector<long double> x, y;
+};
+
+const OperandPairs& Operands() {
+  static const OperandPairs pairs = [] {
+    Source source(4242);
+    OperandPairs made;
+    for (std::size_t i = 0; i < kValueCount; ++i) {
+      const int scale = source.Between(-20, 20);
+      const double left = (1.0 + 9.0 * source.Unit()) * std::pow(10.0, scale);
+      const double right = (source.Between(0, 1) == 0 ? -1.0 : 1.0) * (1.0 + 999.0 * source.Unit());
+      made.a.push_back(Extended::FromDouble(left));
+      made.b.push_back(Extended::FromDouble(right));
+      made.x.push_back(left);
+      made.y.push_back(right);
+    }
+    return made;
+  }();
+  return pairs;
+}
+
+template <class Operation>
+void TimeExtended(benchmark::State& state, Operation operation) {
+  const OperandPairs& pairs = Operands();
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < pairs.a.size(); ++i) {
+      Extended result = operation(pairs.a[i], pairs.b[i]);
+      benchmark::DoNotOptimize(result);
+    }
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * pairs.a.size()));
+}
+
+template <class Operation>
+void TimeX87(benchmark::State& state, Operation operation) {
+  const OperandPairs& pairs = Operands();
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < pairs.x.size(); ++i) {
+      long double result = operation(pairs.x[i], pairs.y[i]);
+      benchmark::DoNotOptimize(result);
+    }
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * pairs.x.size()));
+}
+
+void BM_ExtendedAdd(benchmark::State& state) { TimeExtended(state, [](Extended a, Extended b) { return a + b; }); }
+void BM_ExtendedSubtract(benchmark::State& state) { TimeExtended(state, [](Extended a, Extended b) { return a - b; }); }
+void BM_ExtendedMultiply(benchmark::State& state) { TimeExtended(state, [](Extended a, Extended b) { return a * b; }); }
+void BM_ExtendedDivide(benchmark::State& state) { TimeExtended(state, [](Extended a, Extended b) { return a / b; }); }
+void BM_LongDoubleAdd(benchmark::State& state) { TimeX87(state, [](long double a, long double b) { return a + b; }); }
+void BM_LongDoubleSubtract(benchmark::State& state) { TimeX87(state, [](long double a, long double b) { return a - b; }); }
+void BM_LongDoubleMultiply(benchmark::State& state) { TimeX87(state, [](long double a, long double b) { return a * b; }); }
+void BM_LongDoubleDivide(benchmark::State& state) { TimeX87(state, [](long double a, long double b) { return a / b; }); }
+BENCHMARK(BM_ExtendedAdd);
+BENCHMARK(BM_ExtendedSubtract);
+BENCHMARK(BM_ExtendedMultiply);
+BENCHMARK(BM_ExtendedDivide);
+BENCHMARK(BM_LongDoubleAdd);
+BENCHMARK(BM_LongDoubleSubtract);
+BENCHMARK(BM_LongDoubleMultiply);
+BENCHMARK(BM_LongDoubleDivide);
 
 // ---- Batch records -------------------------------------------------------------
 

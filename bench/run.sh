@@ -33,6 +33,11 @@ awk -F, '
   END {
     ratio("BM_snprintf", "BM_NumberToText", 4); ratio("BM_to_chars", "BM_NumberToText", 0)
     ratio("BM_strtold", "BM_TextToNumber", 1.5); ratio("BM_from_chars", "BM_TextToNumber", 0)
+    split("Add Subtract Multiply Divide", ops, " ")
+    for (i = 1; i <= 4; i++) if (("BM_Extended" ops[i]) in cpu && ("BM_LongDouble" ops[i]) in cpu)
+      printf "%-22s %6.2f ns per call, x87 long double %6.2f ns\n", "Extended " ops[i],
+             1e9 / items["BM_Extended" ops[i]],
+             1e9 / items["BM_LongDouble" ops[i]]
     for (name in items) if (name ~ /^BM_AppendBatchRecord/)
       printf "%-22s %.0f records/s  (target 100000: %s)\n", name, items[name], (items[name] >= 100000 ? "met" : "MISSED")
   }' "$results"
@@ -65,5 +70,6 @@ for _ in 1 2 3; do
   if [ -z "$best" ] || awk -v a="$seconds" -v b="$best" 'BEGIN { exit !(a < b) }'; then best=$seconds; fi
 done
 awk -v n="$records" -v s="$best" 'BEGIN {
-  printf "%d records in %.3f s (best of 3): %.0f records/s\n", n, s, (s > 0 ? n / s : 0)
+  r = (s > 0 ? n / s : 0)
+  printf "%d records in %.3f s (best of 3): %.0f records/s  (target 300000: %s)\n", n, s, r, (r >= 300000 ? "met" : "MISSED")
 }'

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "extended_arithmetic.h"
 #include "number_to_text.h"
+#include "store_double.h"
 #include "text_to_number.h"
 
 namespace stelvaro {
@@ -28,21 +28,21 @@ constexpr std::array<BodyLine, 8> kBodyLines = {{
 }};
 
 constexpr std::string_view kCentimetres = " см.";
-constexpr long double kChestPerWrist = 6.5L;
+constexpr Extended kChestPerWrist = Extended::FromUnsigned(13) / Extended::FromUnsigned(2);  // 6.5, exact
+constexpr Extended kHundred = Extended::FromUnsigned(100);
 
 }  // namespace
 
 void ShowBodyProportions(FormFields& form) {
-  ExtendedPrecisionScope extended;
   std::array<double, 8> values{};
   values[0] = StoreDouble(TextToNumber(form.FieldText("Edit2")));
-  values[1] = StoreDouble(static_cast<long double>(values[0]) * kChestPerWrist);
+  values[1] = StoreDouble(Extended::FromDouble(values[0]) * kChestPerWrist);
   for (std::size_t i = 2; i < values.size(); ++i) {
     // Multiply by the whole percentage first, then divide by 100, both in
     // extended precision: 0.36 as a fraction would round differently and
     // change the fourth digit of some girths.
-    const long double share = static_cast<long double>(values[1]) * kBodyLines[i].percentOfChest;
-    values[i] = StoreDouble(share / 100.0L);
+    const Extended share = Extended::FromDouble(values[1]) * Extended::FromInteger(kBodyLines[i].percentOfChest);
+    values[i] = StoreDouble(share / kHundred);
   }
   for (std::size_t i = 0; i < values.size(); ++i) {
     form.SetCaption(kBodyLabels[i],

@@ -1,17 +1,25 @@
 #include "number_to_text.h"
 
-#include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include "decimal_separator.h"
-#include "extended_arithmetic.h"
 #include "powers_of_ten.h"
 
 namespace stelvaro {
 namespace {
 
-constexpr long double kEighteenDigits = 1e18L;
+constexpr std::uint64_t kEighteenDigits = 1000000000000000000ULL;
+
+// n / 10 divided in extended precision, then rounded to an integer, ties to
+// even, in integers. The same value: n / 10 lies in [10^17, 2^61), where an
+// extended value's last bit weighs 2^-7 to 2^-3, so the division's rounding
+// moves a fraction of k/10 by at most 1/16. That never reaches or crosses one
+// half unless k = 5, which is exact: only the last step decides.
+constexpr std::uint64_t TenthRoundedToInteger(std::uint64_t n) {
+  const std::uint64_t quotient = n / 10;
+  const std::uint64_t remainder = n % 10;
+  return quotient + (remainder > 5 || (remainder == 5 && (quotient & 1) != 0) ? 1 : 0);
+}
 constexpr std::uint64_t kPowersForDigits[] = {
     100000000000000ULL,  // 10^14: the first four of 18 digits
     10000000000000ULL,   // 10^13: the fifth digit
@@ -31,35 +39,28 @@ void AppendExponent(std::string& out, int exponent) {
 
 }  // namespace
 
-DecimalForm ToDecimalForm(long double value) {
-  ExtendedPrecisionScope extended;
+DecimalForm ToDecimalForm(Extended value) {
   DecimalForm form;
-  // Sign and biased exponent are the top 16 bits of the extended format:
-  // reading them is much cheaper than signbit's fxam and a call to ilogbl.
-  std::uint16_t signAndExponent;
-  std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&value) + 8, sizeof signAndExponent);
-  form.negative = (signAndExponent & 0x8000) != 0;
-  const long double magnitude = std::fabs(value);
-  const int biasedExponent = signAndExponent & 0x7FFF;
+  form.negative = value.Negative();
+  const Extended magnitude = value.Abs();
 
   // 19728 / 65536 lies just below log10(2), so the estimate is the true digit
   // count or one too small, apart from two narrow ranges of tiny values where
   // it comes out one too large and the digits keep a leading zero.
-  const int binaryExponent = biasedExponent != 0 ? biasedExponent - 16383 : std::ilogb(magnitude);  // denormal
+  const int binaryExponent = magnitude.BinaryExponent();
   int exponent = ((binaryExponent * 19728) >> 16) + 1;  // >> floors in C++20
 
-  // Eighteen digits, rounded once to an integer after the scaling. The scope
-  // has set round-to-nearest, so rint (one inlined frndint) rounds exactly as
-  // nearbyint would, without nearbyintl's save and restore of the environment.
-  long double scaled = std::rint(ScaleByPowerOfTen(magnitude, 18 - exponent));
+  // Eighteen digits, rounded once to an integer (ties to even) after the
+  // scaling, which rounds after each of its factors. The estimate is at most
+  // one too small, so the integer is below 2^64.
+  std::uint64_t digits18 = ScaleByPowerOfTen(magnitude, 18 - exponent).RoundToInteger().IntegerToUnsigned();
   // Estimate one too small: drop a digit, rounding again. A value whose
   // rounding carried it up to 10^19 needs the same once more to keep
   // eighteen digits (it then rounds to a power of ten either way).
-  while (scaled >= kEighteenDigits) {
-    scaled = std::rint(scaled / 10.0L);
+  while (digits18 >= kEighteenDigits) {
+    digits18 = TenthRoundedToInteger(digits18);
     ++exponent;
   }
-  const auto digits18 = static_cast<std::uint64_t>(scaled);
 
   // Round half up to four digits on the digit string alone: only the fifth
   // digit is looked at, so a value just below a half in its fifth digit still
@@ -80,8 +81,10 @@ DecimalForm ToDecimalForm(long double value) {
   return form;
 }
 
-std::string NumberToText(long double value) {
-  if (value == 0.0L) return "0";  // either sign
+std::string NumberToText(double value) { return NumberToText(Extended::FromDouble(value)); }
+
+std::string NumberToText(Extended value) {
+  if (value.IsZero()) return "0";  // either sign
   const DecimalForm form = ToDecimalForm(value);
   const char separator = DecimalSeparator();
   const int exponent = form.exponent;

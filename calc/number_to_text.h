@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "extended.h"
+
 namespace stelvaro {
 
 // A value reduced to at most four significant decimal digits:
@@ -14,11 +16,13 @@ struct DecimalForm {
 };
 
 // The decimal form of a non-zero finite value.
-DecimalForm ToDecimalForm(long double value);
+DecimalForm ToDecimalForm(Extended value);
 
 // General format with four significant digits and the decimal separator in
 // force: fixed notation for rounded magnitudes in [0.0001, 10000), scientific
 // otherwise; no "+" and no padded exponent. Never fails on a finite value.
-std::string NumberToText(long double value);
+std::string NumberToText(Extended value);
+// The same for a stored double, widened exactly.
+std::string NumberToText(double value);
 
 }  // namespace stelvaro

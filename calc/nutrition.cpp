@@ -2,15 +2,16 @@
 
 #include <string>
 
-#include "extended_arithmetic.h"
 #include "number_to_text.h"
+#include "store_double.h"
 #include "text_to_number.h"
 
 namespace stelvaro {
 namespace {
 
-constexpr long double kKilogramsPerPound = 0.45L;  // the nearest extended value
-constexpr long double kKilocaloriesPerGramOfProtein = 4.0L;
+// 45 / 100 rounded once: the extended value nearest to 0.45.
+constexpr Extended kKilogramsPerPound = Extended::FromUnsigned(45) / Extended::FromUnsigned(100);
+constexpr Extended kKilocaloriesPerGramOfProtein = Extended::FromUnsigned(4);
 
 void WriteLine(FormFields& form, std::string_view label, std::string_view prefix, double value,
                std::string_view suffix) {
@@ -22,23 +23,22 @@ void WriteLine(FormFields& form, std::string_view label, std::string_view prefix
 }  // namespace
 
 void ShowNutrition(FormFields& form) {
-  ExtendedPrecisionScope extended;
   // The factors stay extended; only the weight and the results are stored as
   // doubles. The order of reading decides which lines a bad field leaves alone.
   const double weight = StoreDouble(TextToNumber(form.FieldText("Edit1")));
-  const long double caloriesPerPound = TextToNumber(form.FieldText("Edit4"));
-  const double norm = StoreDouble(caloriesPerPound * (weight / kKilogramsPerPound));
+  const Extended caloriesPerPound = TextToNumber(form.FieldText("Edit4"));
+  const double norm = StoreDouble(caloriesPerPound * (Extended::FromDouble(weight) / kKilogramsPerPound));
   WriteLine(form, kNutritionLabels[0], "Ваша норма калорий в сутки ", norm, " ккал");
 
-  const long double proteinPerKilogram = TextToNumber(form.FieldText("Edit3"));
-  const double protein = StoreDouble(proteinPerKilogram * weight);
+  const Extended proteinPerKilogram = TextToNumber(form.FieldText("Edit3"));
+  const double protein = StoreDouble(proteinPerKilogram * Extended::FromDouble(weight));
   WriteLine(form, kNutritionLabels[1], "Протеина в сутки  ", protein, " грамм");
 
-  const double proteinCalories = StoreDouble(protein * kKilocaloriesPerGramOfProtein);
+  const double proteinCalories = StoreDouble(Extended::FromDouble(protein) * kKilocaloriesPerGramOfProtein);
   WriteLine(form, kNutritionLabels[2], "Что составит  ", proteinCalories, " ккал");
 
-  const long double goalOffset = TextToNumber(form.FieldText("Edit5"));
-  const double newNorm = StoreDouble(goalOffset + norm);
+  const Extended goalOffset = TextToNumber(form.FieldText("Edit5"));
+  const double newNorm = StoreDouble(goalOffset + Extended::FromDouble(norm));
   WriteLine(form, kNutritionLabels[3], "Новая норма калорий  ", newNorm, " ккал");
 }
 

@@ -1,11 +1,10 @@
 #include "text_to_number.h"
 
-#include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "decimal_separator.h"
 #include "errors.h"
-#include "extended_arithmetic.h"
 #include "powers_of_ten.h"
 
 namespace stelvaro {
@@ -24,10 +23,40 @@ constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // an exponent can never grow without bound; any digits left over reject the text.
 constexpr int kExponentCap = 500;
 
+// Integer and fraction digits go into one accumulator, as accumulator × 10 +
+// digit with a rounding after the multiplication and after the addition. As
+// long as the accumulator stays below 2^64 every step is exact, so it is kept
+// as a plain integer until then; only digits after that round, one
+// extended operation each.
+class DigitAccumulator {
+ public:
+  void Add(char digit) {
+    const auto value = static_cast<unsigned>(digit - '0');
+    if (exact_) {
+      if (integer_ <= kLastExact) {
+        integer_ = integer_ * 10 + value;
+        return;
+      }
+      exact_ = false;
+      rounded_ = Extended::FromUnsigned(integer_);
+    }
+    rounded_ *= kTen;
+    rounded_ += Extended::FromUnsigned(value);
+  }
+  Extended Value() const { return exact_ ? Extended::FromUnsigned(integer_) : rounded_; }
+
+ private:
+  // The largest accumulator for which × 10 + 9 still fits in 64 bits.
+  static constexpr std::uint64_t kLastExact = (UINT64_MAX - 9) / 10;
+  static constexpr Extended kTen = Extended::FromUnsigned(10);
+  std::uint64_t integer_ = 0;
+  bool exact_ = true;
+  Extended rounded_;
+};
+
 }  // namespace
 
-long double TextToNumber(std::string_view text) {
-  ExtendedPrecisionScope extended;
+Extended TextToNumber(std::string_view text) {
   const char separator = DecimalSeparator();
   const std::size_t end = text.size();
   std::size_t i = 0;
@@ -38,24 +67,18 @@ long double TextToNumber(std::string_view text) {
   bool negative = false;
   if (i < end && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
 
-  // Integer and fraction digits go into one accumulator, each step rounded:
-  // the first 19 digits are exact, later ones round as they come.
-  long double accumulator = 0.0L;
+  DigitAccumulator accumulator;
   bool readSomething = false;
   long long fractionDigits = 0;
-  auto accumulate = [&](char digit) {
-    accumulator *= 10.0L;
-    accumulator += static_cast<long double>(digit - '0');
-  };
   for (; i < end && IsDigit(text[i]); ++i) {
-    accumulate(text[i]);
+    accumulator.Add(text[i]);
     readSomething = true;
   }
   if (i < end && text[i] == separator) {
     ++i;
     readSomething = true;  // a separator alone is a number: zero
     for (; i < end && IsDigit(text[i]); ++i) {
-      accumulate(text[i]);
+      accumulator.Add(text[i]);
       ++fractionDigits;
     }
   }
@@ -77,9 +100,10 @@ long double TextToNumber(std::string_view text) {
 
   // Too many digits overflow the accumulator; the text is rejected even when a
   // large negative exponent would have scaled it back into range.
-  if (std::isinf(accumulator)) Reject(text);
-  long double value = ScaleByPowerOfTen(accumulator, exponent - fractionDigits);
-  if (std::isinf(value)) Reject(text);
+  const Extended digits = accumulator.Value();
+  if (digits.IsInfinite()) Reject(text);
+  const Extended value = ScaleByPowerOfTen(digits, exponent - fractionDigits);
+  if (value.IsInfinite()) Reject(text);
   return negative ? -value : value;
 }
 

@@ -2,12 +2,14 @@
 
 #include <string_view>
 
+#include "extended.h"
+
 namespace stelvaro {
 
 // Parses the text of an edit field, exactly as the field holds it, into an
 // extended value with the decimal separator in force. A text that is not a
 // number, or whose value is beyond the extended range, raises EConvertError
-// naming the text. Leaves the caller's floating-point environment as it was.
-long double TextToNumber(std::string_view text);
+// naming the text.
+Extended TextToNumber(std::string_view text);
 
 }  // namespace stelvaro

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <stdexcept>
 
 namespace stelvaro::testing {
@@ -19,16 +18,10 @@ void MapForm::SetCaption(std::string_view label, std::string caption) {
   captions[std::string(label)] = std::move(caption);
 }
 
-std::string Bits(long double value) {
-  unsigned char bytes[10];
-  std::memcpy(bytes, &value, sizeof bytes);
-  std::uint64_t significand;
-  std::uint16_t signAndExponent;
-  std::memcpy(&significand, bytes, 8);
-  std::memcpy(&signAndExponent, bytes + 8, 2);
+std::string Bits(Extended value) {
   char text[48];
-  std::snprintf(text, sizeof text, "%04x:%016llx", signAndExponent,
-                static_cast<unsigned long long>(significand));
+  std::snprintf(text, sizeof text, "%04x:%016llx", (value.Negative() ? 0x8000U : 0U) | value.BiasedExponent(),
+                static_cast<unsigned long long>(value.Significand()));
   return text;
 }
 

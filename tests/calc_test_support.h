@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "decimal_separator.h"
+#include "extended.h"
 #include "form_fields.h"
 
 namespace stelvaro::testing {
@@ -35,6 +36,6 @@ class MapForm final : public FormFields {
 };
 
 // The exact bits of an extended value, for comparisons that must not round.
-std::string Bits(long double value);
+std::string Bits(Extended value);
 
 }  // namespace stelvaro::testing

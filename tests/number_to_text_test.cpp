@@ -45,7 +45,8 @@ TEST(NumberToText, WorkedExamplesWithTheComma) {
       {58.565, "58,56"},           // just below the half in the fifth digit
   };
   for (const Shown& c : cases) EXPECT_EQ(NumberToText(c.value), c.text) << c.value;
-  EXPECT_EQ(NumberToText(static_cast<double>(17 * (80 / 0.45L))), "3022");
+  const Extended norm = Extended::FromUnsigned(17) * (Extended::FromUnsigned(80) / (Extended::FromUnsigned(45) / Extended::FromUnsigned(100)));
+  EXPECT_EQ(NumberToText(norm.ToDouble()), "3022");
 }
 
 TEST(NumberToText, ThePointChangesOnlyTheSeparator) {

@@ -3,14 +3,16 @@
 // literal conversion that built them.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
 #include <vector>
 
+#include "calc_test_support.h"
 #include "powers_of_ten.h"
 
 namespace stelvaro {
 namespace {
+
+using testing::Bits;
 
 // 10^n as an exact binary integer, least significant 32-bit word first.
 std::vector<std::uint32_t> ExactPowerOfTen(int n) {
@@ -32,7 +34,7 @@ bool Bit(const std::vector<std::uint32_t>& words, long long index) {
 }
 
 // The exact power rounded to a 64-bit significand, nearest, ties to even.
-long double NearestExtended(int n) {
+Extended NearestExtended(int n) {
   const std::vector<std::uint32_t> words = ExactPowerOfTen(n);
   long long top = static_cast<long long>(words.size()) * 32 - 1;
   while (!Bit(words, top)) --top;
@@ -49,34 +51,37 @@ long double NearestExtended(int n) {
       ++exponent;
     }
   }
-  return std::ldexp(static_cast<long double>(significand), exponent);
+  return Extended::FromBits(false, static_cast<std::uint16_t>(exponent + 63 + Extended::kBias), significand);
 }
 
 TEST(PowersOfTen, EveryEntryIsTheNearestExtendedValue) {
-  for (int i = 0; i < 32; ++i) EXPECT_EQ(kSmallPowersOfTen[i], NearestExtended(i)) << "10^" << i;
-  for (int j = 1; j < 16; ++j) EXPECT_EQ(kMiddlePowersOfTen[j], NearestExtended(32 * j)) << "10^" << 32 * j;
-  for (int k = 1; k < 10; ++k) EXPECT_EQ(kLargePowersOfTen[k], NearestExtended(512 * k)) << "10^" << 512 * k;
+  for (int i = 0; i < 32; ++i) EXPECT_EQ(Bits(kSmallPowersOfTen[i]), Bits(NearestExtended(i))) << "10^" << i;
+  for (int j = 1; j < 16; ++j) EXPECT_EQ(Bits(kMiddlePowersOfTen[j]), Bits(NearestExtended(32 * j))) << "10^" << 32 * j;
+  for (int k = 1; k < 10; ++k) EXPECT_EQ(Bits(kLargePowersOfTen[k]), Bits(NearestExtended(512 * k))) << "10^" << 512 * k;
 }
 
 TEST(ScaleByPowerOfTen, AppliesTheFactorsInOrderWithOneRoundingEach) {
-  EXPECT_EQ(ScaleByPowerOfTen(3.0L, 0), 3.0L);
-  EXPECT_EQ(ScaleByPowerOfTen(1.0L, 5), 100000.0L);
-  EXPECT_EQ(ScaleByPowerOfTen(1.0L, 64), kMiddlePowersOfTen[2]);
+  const Extended three = Extended::FromUnsigned(3);
+  const Extended seven = Extended::FromUnsigned(7);
+  EXPECT_EQ(Bits(ScaleByPowerOfTen(three, 0)), Bits(three));
+  EXPECT_EQ(Bits(ScaleByPowerOfTen(Extended::FromUnsigned(1), 5)), Bits(Extended::FromUnsigned(100000)));
+  EXPECT_EQ(Bits(ScaleByPowerOfTen(Extended::FromUnsigned(1), 64)), Bits(kMiddlePowersOfTen[2]));
   // 10^545: small 10^1, middle 10^32, large 10^512, each product rounded.
-  long double expected = 7.0L * kSmallPowersOfTen[1];
+  Extended expected = seven * kSmallPowersOfTen[1];
   expected *= kMiddlePowersOfTen[1];
   expected *= kLargePowersOfTen[1];
-  EXPECT_EQ(ScaleByPowerOfTen(7.0L, 545), expected);
-  long double divided = 7.0L / kSmallPowersOfTen[1];
+  EXPECT_EQ(Bits(ScaleByPowerOfTen(seven, 545)), Bits(expected));
+  Extended divided = seven / kSmallPowersOfTen[1];
   divided /= kMiddlePowersOfTen[1];
   divided /= kLargePowersOfTen[1];
-  EXPECT_EQ(ScaleByPowerOfTen(7.0L, -545), divided);
+  EXPECT_EQ(Bits(ScaleByPowerOfTen(seven, -545)), Bits(divided));
 }
 
 TEST(ScaleByPowerOfTen, ExponentsFromTheLimitOnGiveZero) {
-  EXPECT_EQ(ScaleByPowerOfTen(1e4000L, -5120), 0.0L);
-  EXPECT_GT(ScaleByPowerOfTen(1e4000L, -5119), 0.0L);
-  EXPECT_EQ(ScaleByPowerOfTen(1.0L, -4999), 0.0L);  // underflows quietly
+  const Extended huge = kLargePowersOfTen[7];  // 10^3584
+  EXPECT_TRUE(ScaleByPowerOfTen(huge, -5120).IsZero());
+  EXPECT_GT(ScaleByPowerOfTen(huge, -5119), Extended());
+  EXPECT_TRUE(ScaleByPowerOfTen(Extended::FromUnsigned(1), -4999).IsZero());  // underflows quietly
 }
 
 }  // namespace

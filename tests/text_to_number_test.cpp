@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cfenv>
-#include <cmath>
-#include <cstdint>
+#include <cfloat>
 #include <string>
 
 #include "calc_test_support.h"
 #include "errors.h"
+#include "number_to_text.h"
+#include "powers_of_ten.h"
+#include "store_double.h"
 #include "text_to_number.h"
 
 namespace stelvaro {
@@ -17,20 +19,25 @@ using testing::SeparatorScope;
 
 struct Accepted {
   const char* text;
-  long double value;
+  Extended value;
 };
+
+Extended Exactly(double value) { return Extended::FromDouble(value); }
+Extended Quotient(std::uint64_t dividend, std::uint64_t divisor) {
+  return Extended::FromUnsigned(dividend) / Extended::FromUnsigned(divisor);
+}
 
 TEST(TextToNumber, AcceptsNumbersWithTheCommaSeparator) {
   SeparatorScope comma(',');
   const Accepted cases[] = {
-      {"17", 17.0L},       {" 17 ", 17.0L},     {"+17", 17.0L},      {"00017", 17.0L},
-      {",5", 0.5L},        {"5,", 5.0L},        {",", 0.0L},         {"1e3", 1000.0L},
-      {"1E3", 1000.0L},    {"1E", 1.0L},        {"1e+", 1.0L},       {"1e-", 1.0L},
-      {",e5", 0.0L},       {"1e-4999", 0.0L},   {"-497", -497.0L},   {"  -1,5E+2  ", -150.0L},
-      {"17,256", 17256.0L / 1000.0L},  // one division, not 17 + 0.256
-      {"0,8", 8.0L / 10.0L},
-      {"1e0500", 1e20L * 1e480L},      // the exponent stops reading at 500
-      {"12345678901234567890", 12345678901234567890.0L},
+      {"17", Exactly(17)},      {" 17 ", Exactly(17)},    {"+17", Exactly(17)},     {"00017", Exactly(17)},
+      {",5", Exactly(0.5)},     {"5,", Exactly(5)},       {",", Exactly(0)},        {"1e3", Exactly(1000)},
+      {"1E3", Exactly(1000)},   {"1E", Exactly(1)},       {"1e+", Exactly(1)},      {"1e-", Exactly(1)},
+      {",e5", Exactly(0)},      {"1e-4999", Exactly(0)},  {"-497", Exactly(-497)},  {"  -1,5E+2  ", Exactly(-150)},
+      {"17,256", Quotient(17256, 1000)},  // one division, not 17 + 0.256
+      {"0,8", Quotient(8, 10)},
+      {"1e0500", Exactly(1e20) * kMiddlePowersOfTen[15]},  // the exponent stops reading at 500
+      {"12345678901234567890", Extended::FromUnsigned(12345678901234567890ULL)},
   };
   for (const Accepted& c : cases) {
     EXPECT_EQ(Bits(TextToNumber(c.text)), Bits(c.value)) << '"' << c.text << '"';
@@ -39,22 +46,26 @@ TEST(TextToNumber, AcceptsNumbersWithTheCommaSeparator) {
 
 TEST(TextToNumber, KeepsTheSignOfZero) {
   SeparatorScope comma(',');
-  EXPECT_TRUE(std::signbit(TextToNumber("-,")));
-  EXPECT_TRUE(std::signbit(TextToNumber("-0")));
-  EXPECT_FALSE(std::signbit(TextToNumber("0")));
+  EXPECT_TRUE(TextToNumber("-,").Negative());
+  EXPECT_TRUE(TextToNumber("-0").Negative());
+  EXPECT_FALSE(TextToNumber("0").Negative());
 }
 
 TEST(TextToNumber, AccumulatesDigitByDigitWithRounding) {
   SeparatorScope comma(',');
   // Twenty nines: the nineteenth digit is the last exact one; the twentieth
   // rounds the accumulator once more.
-  long double expected = 0.0L;
+  Extended expected;
   for (int i = 0; i < 20; ++i) {
-    expected *= 10.0L;
-    expected += 9.0L;
+    expected *= Extended::FromUnsigned(10);
+    expected += Extended::FromUnsigned(9);
   }
   EXPECT_EQ(Bits(TextToNumber("99999999999999999999")), Bits(expected));
-  EXPECT_GT(TextToNumber("1e500"), 1e308L);  // beyond double, within extended
+  // The last step gives 2^64 + 5, a tie between two neighbours two apart, just
+  // past the integers that are exact: to even, 2^64 + 4.
+  EXPECT_EQ(Bits(TextToNumber("18446744073709551621")),
+            Bits(Extended::FromBits(false, Extended::kBias + 64, (1ULL << 63) + 2)));
+  EXPECT_GT(TextToNumber("1e500"), Exactly(DBL_MAX));  // beyond double, within extended
 }
 
 TEST(TextToNumber, RejectsWhatIsNotANumberNamingTheTextAsPassed) {
@@ -79,14 +90,14 @@ TEST(TextToNumber, RejectsAnAccumulatorBeyondRangeEvenWhenScaledBack) {
   const std::string manyDigits = "," + std::string(6000, '9');
   EXPECT_THROW(TextToNumber(manyDigits), EConvertError);
   // Fraction digits count towards the scale: 10^-5201 is zero by rule.
-  EXPECT_EQ(TextToNumber("," + std::string(5200, '0') + "1"), 0.0L);
-  EXPECT_EQ(TextToNumber("," + std::string(4000, '0') + "1"), 1e-4001L);
+  EXPECT_EQ(Bits(TextToNumber("," + std::string(5200, '0') + "1")), Bits(Exactly(0)));
+  EXPECT_EQ(Bits(TextToNumber("," + std::string(4000, '0') + "1")), Bits(TextToNumber("1e-4001")));
 }
 
 TEST(TextToNumber, TheSeparatorDecidesWhichCharacterSplitsTheFraction) {
   {
     SeparatorScope point('.');
-    EXPECT_EQ(Bits(TextToNumber("0.8")), Bits(8.0L / 10.0L));
+    EXPECT_EQ(Bits(TextToNumber("0.8")), Bits(Quotient(8, 10)));
     try {
       TextToNumber("0,8");
       ADD_FAILURE() << "comma accepted under a point";
@@ -98,20 +109,23 @@ TEST(TextToNumber, TheSeparatorDecidesWhichCharacterSplitsTheFraction) {
   EXPECT_THROW(TextToNumber("0.8"), EConvertError);
 }
 
-TEST(TextToNumber, LeavesTheCallersFloatingPointEnvironmentAlone) {
+TEST(TextToNumber, NeitherUsesNorChangesTheCallersRoundingMode) {
   SeparatorScope comma(',');
-  // Double precision and upward rounding on the x87 unit: the conversion must
-  // still round to nearest with a 64-bit significand, and give the mode back.
-  std::uint16_t saved;
-  asm volatile("fnstcw %0" : "=m"(saved));
-  const std::uint16_t doubleUpward = static_cast<std::uint16_t>((saved & ~0x0F00) | 0x0A00);
-  asm volatile("fldcw %0" ::"m"(doubleUpward));
-  const long double parsed = TextToNumber("17,256");
-  std::uint16_t after;
-  asm volatile("fnstcw %0" : "=m"(after));
-  asm volatile("fldcw %0" ::"m"(saved));
-  EXPECT_EQ(after, doubleUpward);
-  EXPECT_EQ(Bits(parsed), Bits(TextToNumber("17,256")));
+  const Extended nearest = TextToNumber("17,256");
+  const std::string shown = NumberToText(StoreDouble(TextToNumber("0,1")));
+  // Upward rounding in the caller: the conversions must still round to
+  // nearest, every bit the same, and leave the mode as they found it.
+  const int saved = std::fegetround();
+  ASSERT_EQ(std::fesetround(FE_UPWARD), 0);
+  const Extended upward = TextToNumber("17,256");
+  const double tenth = StoreDouble(TextToNumber("0,1"));
+  const std::string shownUpward = NumberToText(tenth);
+  const int during = std::fegetround();
+  std::fesetround(saved);
+  EXPECT_EQ(during, FE_UPWARD);
+  EXPECT_EQ(Bits(upward), Bits(nearest));
+  EXPECT_EQ(tenth, 0.1);
+  EXPECT_EQ(shownUpward, shown);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test:
 #  1. the calculation core under AddressSanitizer and UndefinedBehaviorSanitizer,
-#     with a bounded fuzzing run of the conversions;
-#  2. the whole program, under CTest, whose summary is the last thing printed.
+#     with a bounded fuzzing run of the conversions and of the extended type
+#     against the x87 unit (STELVARO_FUZZ_SECONDS each, default 45);
+#  2. the core and stelvaro-calc cross-built for arm64, their tests and the
+#     batch digest run under qemu;
+#  3. the whole program, under CTest, whose summary is the last thing printed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/install-deps.sh
@@ -17,13 +20,24 @@ cmake --build build-sanitize -j "$jobs"
 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
   ctest --test-dir build-sanitize -j "$jobs" --output-on-failure || status=1
 
-echo "== Fuzzing the conversions (bounded)"
+echo "== Fuzzing the conversions and the extended type (bounded)"
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DSTELVARO_GUI=OFF -DSTELVARO_BENCH=OFF -DSTELVARO_FUZZ=ON \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-fuzz -j "$jobs" --target conversion_fuzzer
-mkdir -p build-fuzz/corpus
-./build-fuzz/tests/fuzz/conversion_fuzzer -max_total_time="${STELVARO_FUZZ_SECONDS:-60}" -max_len=256 \
+cmake --build build-fuzz -j "$jobs" --target conversion_fuzzer extended_x87_fuzzer
+mkdir -p build-fuzz/corpus build-fuzz/x87-corpus
+fuzz_seconds=${STELVARO_FUZZ_SECONDS:-45}
+# Long enough for texts of more than 4,932 digits, which overflow.
+./build-fuzz/tests/fuzz/conversion_fuzzer -max_total_time="$fuzz_seconds" -max_len=6000 \
   -print_final_stats=1 build-fuzz/corpus tests/fuzz/seeds 2>&1 | tail -n 12 || status=1
+# One operation byte and two 10-byte operands.
+./build-fuzz/tests/fuzz/extended_x87_fuzzer -max_total_time="$fuzz_seconds" -max_len=21 \
+  -print_final_stats=1 build-fuzz/x87-corpus tests/fuzz/x87_seeds 2>&1 | tail -n 12 || status=1
+
+echo "== arm64 cross build, tests under qemu"
+cmake -S . -B build-arm64 -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DSTELVARO_GUI=OFF \
+  -DSTELVARO_BENCH=OFF >/dev/null
+cmake --build build-arm64 -j "$jobs"
+ctest --test-dir build-arm64 -j "$jobs" --output-on-failure || status=1
 
 echo "== Whole program"
 cmake -S . -B build -G Ninja >/dev/null
