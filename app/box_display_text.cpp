@@ -1,4 +1,4 @@
-#include "box_display_text.h"
+#include "app/box_display_text.h"
 
 #include <QTextBoundaryFinder>
 #include <algorithm>

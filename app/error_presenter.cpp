@@ -1,11 +1,11 @@
-#include "error_presenter.h"
+#include "app/error_presenter.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
-#include "box_display_text.h"
+#include "app/box_display_text.h"
 
 namespace stelvaro {
 

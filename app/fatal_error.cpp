@@ -1,11 +1,11 @@
-#include "fatal_error.h"
+#include "app/fatal_error.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
 
-#include "errors.h"
+#include "calc/errors.h"
 
 namespace stelvaro {
 

@@ -1,4 +1,4 @@
 // The program's entry.
-#include "program.h"
+#include "app/program.h"
 
 int main(int argc, char** argv) { return stelvaro::RunProgram(argc, argv); }

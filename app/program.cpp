@@ -1,15 +1,15 @@
-#include "program.h"
+#include "app/program.h"
 
 #include <QCoreApplication>
 #include <QtGlobal>
 #include <cstdio>
 #include <exception>
 
-#include "decimal_separator.h"
-#include "display_depth.h"
-#include "fatal_error.h"
-#include "t_application.h"
-#include "t_form1.h"
+#include "calc/decimal_separator.h"
+#include "ui/display_depth.h"
+#include "app/fatal_error.h"
+#include "app/t_application.h"
+#include "ui/t_form1.h"
 
 namespace stelvaro {
 namespace {

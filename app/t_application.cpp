@@ -1,14 +1,14 @@
-#include "t_application.h"
+#include "app/t_application.h"
 
 #include <QIcon>
 #include <QWidget>
 
-#include "application_title.h"
-#include "decimal_separator.h"
-#include "error_text.h"
-#include "errors.h"
-#include "handler_errors.h"
-#include "t_form1.h"
+#include "app/application_title.h"
+#include "calc/decimal_separator.h"
+#include "calc/error_text.h"
+#include "calc/errors.h"
+#include "ui/handler_errors.h"
+#include "ui/t_form1.h"
 
 namespace stelvaro {
 

@@ -7,7 +7,7 @@
 #include <exception>
 #include <memory>
 
-#include "error_presenter.h"
+#include "app/error_presenter.h"
 
 namespace stelvaro {
 

@@ -15,11 +15,11 @@
 #include <string_view>
 #include <vector>
 
-#include "batch.h"
-#include "decimal_separator.h"
-#include "extended.h"
-#include "number_to_text.h"
-#include "text_to_number.h"
+#include "cli/batch.h"
+#include "calc/decimal_separator.h"
+#include "calc/extended.h"
+#include "calc/number_to_text.h"
+#include "calc/text_to_number.h"
 
 namespace {
 

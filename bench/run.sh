@@ -58,7 +58,7 @@ awk -v n="$records" 'BEGIN {
 
 # A run that failed every record would be fast and worthless: check the output
 # once (one line per record, no error text) before timing.
-"$build/app/stelvaro-calc" --batch --separator , <"$input" | awk -F '\t' -v n="$records" '
+"$build/cli/stelvaro-calc" --batch --separator , <"$input" | awk -F '\t' -v n="$records" '
   NF != 13 || $13 != "" { bad++ } END {
     if (NR != n || bad) { printf "batch output wrong: %d lines, %d bad\n", NR, bad; exit 1 } }'
 
@@ -66,7 +66,7 @@ awk -v n="$records" 'BEGIN {
 TIMEFORMAT=%3R
 best=""
 for _ in 1 2 3; do
-  seconds=$( { time "$build/app/stelvaro-calc" --batch --separator , <"$input" >/dev/null; } 2>&1 )
+  seconds=$( { time "$build/cli/stelvaro-calc" --batch --separator , <"$input" >/dev/null; } 2>&1 )
   if [ -z "$best" ] || awk -v a="$seconds" -v b="$best" 'BEGIN { exit !(a < b) }'; then best=$seconds; fi
 done
 awk -v n="$records" -v s="$best" 'BEGIN {

@@ -1,10 +1,10 @@
-#include "body_proportions.h"
+#include "calc/body_proportions.h"
 
 #include <string>
 
-#include "number_to_text.h"
-#include "store_double.h"
-#include "text_to_number.h"
+#include "calc/number_to_text.h"
+#include "calc/store_double.h"
+#include "calc/text_to_number.h"
 
 namespace stelvaro {
 namespace {

@@ -1,4 +1,4 @@
-#include "decimal_separator.h"
+#include "calc/decimal_separator.h"
 
 #include <langinfo.h>
 #include <locale.h>

@@ -1,8 +1,8 @@
-#include "factor_texts.h"
+#include "calc/factor_texts.h"
 
 #include <algorithm>
 
-#include "decimal_separator.h"
+#include "calc/decimal_separator.h"
 
 namespace stelvaro {
 

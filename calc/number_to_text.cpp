@@ -1,9 +1,9 @@
-#include "number_to_text.h"
+#include "calc/number_to_text.h"
 
 #include <cstdint>
 
-#include "decimal_separator.h"
-#include "powers_of_ten.h"
+#include "calc/decimal_separator.h"
+#include "calc/powers_of_ten.h"
 
 namespace stelvaro {
 namespace {

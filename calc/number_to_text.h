@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "extended.h"
+#include "calc/extended.h"
 
 namespace stelvaro {
 

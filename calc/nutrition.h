@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "form_fields.h"
+#include "calc/form_fields.h"
 
 namespace stelvaro {
 

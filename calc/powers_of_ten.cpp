@@ -1,4 +1,4 @@
-#include "powers_of_ten.h"
+#include "calc/powers_of_ten.h"
 
 namespace stelvaro {
 

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "extended.h"
+#include "calc/extended.h"
 
 namespace stelvaro {
 

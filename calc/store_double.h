@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "errors.h"
-#include "extended.h"
+#include "calc/errors.h"
+#include "calc/extended.h"
 
 namespace stelvaro {
 

@@ -1,11 +1,11 @@
-#include "text_to_number.h"
+#include "calc/text_to_number.h"
 
 #include <cstdint>
 #include <string>
 
-#include "decimal_separator.h"
-#include "errors.h"
-#include "powers_of_ten.h"
+#include "calc/decimal_separator.h"
+#include "calc/errors.h"
+#include "calc/powers_of_ten.h"
 
 namespace stelvaro {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "extended.h"
+#include "calc/extended.h"
 
 namespace stelvaro {
 

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "banner_decoder.h"
-#include "display_depth.h"
+#include "ui/banner_decoder.h"
+#include "ui/display_depth.h"
 
 namespace stelvaro {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "batch.h"
-#include "calc_command_line.h"
-#include "calc_test_support.h"
+#include "cli/batch.h"
+#include "cli/calc_command_line.h"
+#include "tests/calc_test_support.h"
 
 namespace stelvaro {
 namespace {

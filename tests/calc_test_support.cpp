@@ -1,4 +1,4 @@
-#include "calc_test_support.h"
+#include "tests/calc_test_support.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "decimal_separator.h"
-#include "extended.h"
-#include "form_fields.h"
+#include "calc/decimal_separator.h"
+#include "calc/extended.h"
+#include "calc/form_fields.h"
 
 namespace stelvaro::testing {
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "body_proportions.h"
-#include "calc_test_support.h"
-#include "errors.h"
-#include "factor_texts.h"
-#include "nutrition.h"
+#include "calc/body_proportions.h"
+#include "tests/calc_test_support.h"
+#include "calc/errors.h"
+#include "calc/factor_texts.h"
+#include "calc/nutrition.h"
 
 namespace stelvaro {
 namespace {

@@ -8,8 +8,8 @@
 
 #include <unistd.h>
 
-#include "calc_test_support.h"
-#include "decimal_separator.h"
+#include "tests/calc_test_support.h"
+#include "calc/decimal_separator.h"
 
 namespace stelvaro {
 namespace {

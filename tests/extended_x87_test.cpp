@@ -13,9 +13,9 @@
 #include <random>
 #include <string>
 
-#include "calc_test_support.h"
-#include "extended.h"
-#include "x87_layout.h"
+#include "tests/calc_test_support.h"
+#include "calc/extended.h"
+#include "tests/x87_layout.h"
 
 namespace stelvaro {
 namespace {

@@ -7,8 +7,8 @@
 #include <random>
 #include <string>
 
-#include "calc_test_support.h"
-#include "number_to_text.h"
+#include "tests/calc_test_support.h"
+#include "calc/number_to_text.h"
 
 namespace stelvaro {
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "calc_test_support.h"
-#include "powers_of_ten.h"
+#include "tests/calc_test_support.h"
+#include "calc/powers_of_ten.h"
 
 namespace stelvaro {
 namespace {

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "program.h"
-#include "t_application.h"
-#include "t_form1.h"
+#include "app/program.h"
+#include "app/t_application.h"
+#include "ui/t_form1.h"
 
 namespace stelvaro {
 namespace {

@@ -4,12 +4,12 @@
 #include <cfloat>
 #include <string>
 
-#include "calc_test_support.h"
-#include "errors.h"
-#include "number_to_text.h"
-#include "powers_of_ten.h"
-#include "store_double.h"
-#include "text_to_number.h"
+#include "tests/calc_test_support.h"
+#include "calc/errors.h"
+#include "calc/number_to_text.h"
+#include "calc/powers_of_ten.h"
+#include "calc/store_double.h"
+#include "calc/text_to_number.h"
 
 namespace stelvaro {
 namespace {

@@ -12,16 +12,16 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
-#include "readable_text_colour.h"
-#include "screen_scaling.h"
-#include "system_colours.h"
-#include "t_button.h"
-#include "t_radio_button.h"
-#include "t_edit.h"
-#include "t_image.h"
-#include "t_label.h"
-#include "t_panel.h"
-#include "window_test_support.h"
+#include "ui/readable_text_colour.h"
+#include "ui/screen_scaling.h"
+#include "ui/system_colours.h"
+#include "ui/t_button.h"
+#include "ui/t_radio_button.h"
+#include "ui/t_edit.h"
+#include "ui/t_image.h"
+#include "ui/t_label.h"
+#include "ui/t_panel.h"
+#include "tests/window_test_support.h"
 
 namespace stelvaro::testing {
 namespace {

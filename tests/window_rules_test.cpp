@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "application_title.h"
-#include "box_display_text.h"
-#include "error_text.h"
-#include "fatal_error.h"
-#include "menu_access_letters.h"
+#include "app/application_title.h"
+#include "app/box_display_text.h"
+#include "calc/error_text.h"
+#include "app/fatal_error.h"
+#include "ui/menu_access_letters.h"
 
 namespace stelvaro {
 namespace {

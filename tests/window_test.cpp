@@ -16,16 +16,16 @@
 #include <QUrl>
 #include <QWindow>
 
-#include "decimal_separator.h"
-#include "form_layout.h"
-#include "links.h"
-#include "t_button.h"
-#include "t_edit.h"
-#include "t_image.h"
-#include "t_label.h"
-#include "t_panel.h"
-#include "t_radio_button.h"
-#include "window_test_support.h"
+#include "calc/decimal_separator.h"
+#include "ui/form_layout.h"
+#include "ui/links.h"
+#include "ui/t_button.h"
+#include "ui/t_edit.h"
+#include "ui/t_image.h"
+#include "ui/t_label.h"
+#include "ui/t_panel.h"
+#include "ui/t_radio_button.h"
+#include "tests/window_test_support.h"
 
 namespace stelvaro::testing {
 namespace {

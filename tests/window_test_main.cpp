@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "window_test_support.h"
+#include "tests/window_test_support.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);

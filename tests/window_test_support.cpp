@@ -1,11 +1,11 @@
-#include "window_test_support.h"
+#include "tests/window_test_support.h"
 
 #include <QAction>
 #include <QTest>
 
-#include "decimal_separator.h"
-#include "t_label.h"
-#include "t_edit.h"
+#include "calc/decimal_separator.h"
+#include "ui/t_label.h"
+#include "ui/t_edit.h"
 
 namespace stelvaro::testing {
 

@@ -9,8 +9,8 @@
 #include <QWidget>
 #include <vector>
 
-#include "t_application.h"
-#include "t_form1.h"
+#include "app/t_application.h"
+#include "ui/t_form1.h"
 
 namespace stelvaro::testing {
 

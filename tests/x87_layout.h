@@ -7,7 +7,7 @@
 #include <cstring>
 #include <limits>
 
-#include "extended.h"
+#include "calc/extended.h"
 
 namespace stelvaro::testing {
 

@@ -1,4 +1,4 @@
-#include "banner_decoder.h"
+#include "ui/banner_decoder.h"
 
 #include <QList>
 #include <QRgb>

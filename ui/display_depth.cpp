@@ -1,4 +1,4 @@
-#include "display_depth.h"
+#include "ui/display_depth.h"
 
 #include <QGuiApplication>
 #include <QScreen>

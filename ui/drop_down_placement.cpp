@@ -1,4 +1,4 @@
-#include "drop_down_placement.h"
+#include "ui/drop_down_placement.h"
 
 #include <QEvent>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "handler_errors.h"
+#include "ui/handler_errors.h"
 
 #include <QtGlobal>
 

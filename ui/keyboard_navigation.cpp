@@ -1,4 +1,4 @@
-#include "keyboard_navigation.h"
+#include "ui/keyboard_navigation.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -6,10 +6,10 @@
 #include <QRadioButton>
 #include <QWidget>
 
-#include "t_button.h"
-#include "t_edit.h"
-#include "t_panel.h"
-#include "t_radio_button.h"
+#include "ui/t_button.h"
+#include "ui/t_edit.h"
+#include "ui/t_panel.h"
+#include "ui/t_radio_button.h"
 
 namespace stelvaro {
 namespace {

@@ -1,4 +1,4 @@
-#include "links.h"
+#include "ui/links.h"
 
 #include <QDesktopServices>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "menu_access_letters.h"
+#include "ui/menu_access_letters.h"
 
 #include <bitset>
 

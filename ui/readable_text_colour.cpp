@@ -1,4 +1,4 @@
-#include "readable_text_colour.h"
+#include "ui/readable_text_colour.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "screen_scaling.h"
+#include "ui/screen_scaling.h"
 
 #include <QGuiApplication>
 #include <QLocale>

@@ -1,8 +1,8 @@
-#include "t_button.h"
+#include "ui/t_button.h"
 
 #include <QKeyEvent>
 
-#include "keyboard_navigation.h"
+#include "ui/keyboard_navigation.h"
 
 namespace stelvaro {
 

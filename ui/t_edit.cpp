@@ -1,9 +1,9 @@
-#include "t_edit.h"
+#include "ui/t_edit.h"
 
 #include <QPainter>
 #include <limits>
 
-#include "system_colours.h"
+#include "ui/system_colours.h"
 
 namespace stelvaro {
 

@@ -1,4 +1,4 @@
-#include "t_form.h"
+#include "ui/t_form.h"
 
 #include <QEvent>
 #include <QMenuBar>
@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include "form_layout.h"
-#include "system_colours.h"
+#include "ui/form_layout.h"
+#include "ui/system_colours.h"
 
 namespace stelvaro {
 

@@ -1,4 +1,4 @@
-#include "t_form1.h"
+#include "ui/t_form1.h"
 
 #include <QAction>
 #include <QApplication>
@@ -8,24 +8,24 @@
 #include <QMenuBar>
 #include <algorithm>
 
-#include "body_proportions.h"
-#include "drop_down_placement.h"
-#include "errors.h"
-#include "factor_texts.h"
-#include "form_layout.h"
-#include "handler_errors.h"
-#include "links.h"
-#include "menu_access_letters.h"
-#include "nutrition.h"
-#include "screen_scaling.h"
-#include "system_colours.h"
-#include "t_button.h"
-#include "t_edit.h"
-#include "t_image.h"
-#include "t_label.h"
-#include "t_panel.h"
-#include "t_radio_button.h"
-#include "window_font.h"
+#include "calc/body_proportions.h"
+#include "ui/drop_down_placement.h"
+#include "calc/errors.h"
+#include "calc/factor_texts.h"
+#include "ui/form_layout.h"
+#include "ui/handler_errors.h"
+#include "ui/links.h"
+#include "ui/menu_access_letters.h"
+#include "calc/nutrition.h"
+#include "ui/screen_scaling.h"
+#include "ui/system_colours.h"
+#include "ui/t_button.h"
+#include "ui/t_edit.h"
+#include "ui/t_image.h"
+#include "ui/t_label.h"
+#include "ui/t_panel.h"
+#include "ui/t_radio_button.h"
+#include "ui/window_font.h"
 
 namespace stelvaro {
 

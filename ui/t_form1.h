@@ -5,8 +5,8 @@
 #include <QHash>
 #include <QString>
 
-#include "form_fields.h"
-#include "t_form.h"
+#include "calc/form_fields.h"
+#include "ui/t_form.h"
 
 class QAction;
 class QMenu;

@@ -1,4 +1,4 @@
-#include "t_image.h"
+#include "ui/t_image.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -6,8 +6,8 @@
 #include <exception>
 #include <span>
 
-#include "banner_decoder.h"
-#include "display_depth.h"
+#include "ui/banner_decoder.h"
+#include "ui/display_depth.h"
 
 namespace stelvaro {
 

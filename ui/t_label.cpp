@@ -1,11 +1,11 @@
-#include "t_label.h"
+#include "ui/t_label.h"
 
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "readable_text_colour.h"
-#include "system_colours.h"
+#include "ui/readable_text_colour.h"
+#include "ui/system_colours.h"
 
 namespace stelvaro {
 

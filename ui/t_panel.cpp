@@ -1,11 +1,11 @@
-#include "t_panel.h"
+#include "ui/t_panel.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "keyboard_navigation.h"
+#include "ui/keyboard_navigation.h"
 
-#include "system_colours.h"
+#include "ui/system_colours.h"
 
 namespace stelvaro {
 

@@ -1,11 +1,11 @@
-#include "t_radio_button.h"
+#include "ui/t_radio_button.h"
 
 #include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-#include "keyboard_navigation.h"
-#include "readable_text_colour.h"
+#include "ui/keyboard_navigation.h"
+#include "ui/readable_text_colour.h"
 
 namespace stelvaro {
 

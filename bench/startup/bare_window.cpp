@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "first_paint_report.h"
+#include "bench/startup/first_paint_report.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);

@@ -4,11 +4,11 @@
 // frame counts only if the banner, decoded at its first paint, is in it.
 #include <memory>
 
-#include "first_paint_report.h"
-#include "program.h"
-#include "t_application.h"
-#include "t_form1.h"
-#include "t_image.h"
+#include "bench/startup/first_paint_report.h"
+#include "app/program.h"
+#include "app/t_application.h"
+#include "ui/t_form1.h"
+#include "ui/t_image.h"
 
 namespace {
 

@@ -20,12 +20,12 @@
 #include <string>
 #include <string_view>
 
-#include "decimal_separator.h"
-#include "errors.h"
-#include "number_to_text.h"
-#include "store_double.h"
-#include "text_to_number.h"
-#include "x87_layout.h"
+#include "calc/decimal_separator.h"
+#include "calc/errors.h"
+#include "calc/number_to_text.h"
+#include "calc/store_double.h"
+#include "calc/text_to_number.h"
+#include "tests/x87_layout.h"
 
 namespace {
 

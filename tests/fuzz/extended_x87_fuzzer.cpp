@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "extended.h"
-#include "x87_layout.h"
+#include "calc/extended.h"
+#include "tests/x87_layout.h"
 
 namespace {
 

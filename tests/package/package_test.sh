@@ -54,7 +54,7 @@ check "the window uses the fortified C library functions" \
 # its flags show that it was compiled for them all the same.
 compiled_hardened() {  # the compile and link lines of stelvaro-calc in the build
   grep -A3 'stelvaro_calc_main.cpp.o:' "$build/build.ninja" | grep -q -- '-D_FORTIFY_SOURCE=2 .*-fstack-protector-strong' &&
-    grep -A3 '^build app/stelvaro-calc:' "$build/build.ninja" | grep -q -- '-Wl,-z,relro -Wl,-z,now'
+    grep -A3 '^build cli/stelvaro-calc:' "$build/build.ninja" | grep -q -- '-Wl,-z,relro -Wl,-z,now'
 }
 check "the programs were compiled with dpkg-buildflags' hardening" compiled_hardened
 

@@ -2,8 +2,8 @@
 #include <string_view>
 #include <vector>
 
-#include "calc_command_line.h"
-#include "file_descriptor_buffer.h"
+#include "cli/calc_command_line.h"
+#include "cli/file_descriptor_buffer.h"
 
 int main(int argc, char** argv) {
   // Our own buffers over the standard descriptors: every failed read or write

@@ -1,13 +1,13 @@
-#include "batch.h"
+#include "cli/batch.h"
 
 #include <cerrno>
 #include <istream>
 #include <optional>
 #include <ostream>
 
-#include "go_command.h"
-#include "io_errors.h"
-#include "result_number_text.h"
+#include "cli/go_command.h"
+#include "cli/io_errors.h"
+#include "cli/result_number_text.h"
 
 namespace stelvaro {
 namespace {

@@ -1,11 +1,11 @@
-#include "input_file.h"
+#include "cli/input_file.h"
 
 #include <cerrno>
 
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "io_errors.h"
+#include "cli/io_errors.h"
 
 namespace stelvaro {
 namespace {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "file_descriptor_buffer.h"
+#include "cli/file_descriptor_buffer.h"
 
 namespace stelvaro {
 

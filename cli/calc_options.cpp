@@ -1,10 +1,10 @@
-#include "calc_options.h"
+#include "cli/calc_options.h"
 
 #include <getopt.h>
 
 #include <algorithm>
 
-#include "decimal_separator.h"
+#include "calc/decimal_separator.h"
 
 namespace stelvaro {
 namespace {

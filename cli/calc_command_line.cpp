@@ -1,4 +1,4 @@
-#include "calc_command_line.h"
+#include "cli/calc_command_line.h"
 
 #include <cerrno>
 #include <istream>
@@ -6,13 +6,13 @@
 #include <ostream>
 #include <string>
 
-#include "batch.h"
-#include "calc_options.h"
-#include "decimal_separator.h"
-#include "factor_texts.h"
-#include "go_command.h"
-#include "input_file.h"
-#include "io_errors.h"
+#include "cli/batch.h"
+#include "cli/calc_options.h"
+#include "calc/decimal_separator.h"
+#include "calc/factor_texts.h"
+#include "cli/go_command.h"
+#include "cli/input_file.h"
+#include "cli/io_errors.h"
 
 namespace stelvaro {
 namespace {

@@ -1,6 +1,6 @@
-#include "result_number_text.h"
+#include "cli/result_number_text.h"
 
-#include "errors.h"
+#include "calc/errors.h"
 
 namespace stelvaro {
 

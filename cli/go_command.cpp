@@ -1,9 +1,9 @@
-#include "go_command.h"
+#include "cli/go_command.h"
 
-#include "body_proportions.h"
-#include "error_text.h"
-#include "errors.h"
-#include "nutrition.h"
+#include "calc/body_proportions.h"
+#include "calc/error_text.h"
+#include "calc/errors.h"
+#include "calc/nutrition.h"
 
 namespace stelvaro {
 namespace {

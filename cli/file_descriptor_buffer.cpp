@@ -1,11 +1,11 @@
-#include "file_descriptor_buffer.h"
+#include "cli/file_descriptor_buffer.h"
 
 #include <cerrno>
 #include <cstring>
 
 #include <unistd.h>
 
-#include "io_errors.h"
+#include "cli/io_errors.h"
 
 namespace stelvaro {
 

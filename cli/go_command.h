@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "form_fields.h"
+#include "calc/form_fields.h"
 
 namespace stelvaro {
 

@@ -1,4 +1,4 @@
-#include "error_text.h"
+#include "calc/error_text.h"
 
 namespace stelvaro {
 
