@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <algorithm>
+#include <iterator>
 
 #include "calc/body_proportions.h"
 #include "ui/drop_down_placement.h"
