@@ -1,7 +1,9 @@
 #include "calc/body_proportions.h"
 
 #include <string>
+#include <string_view>
 
+#include "calc/decimal_separator.h"
 #include "calc/number_to_text.h"
 #include "calc/store_double.h"
 #include "calc/text_to_number.h"
@@ -33,9 +35,11 @@ constexpr Extended kHundred = Extended::FromUnsigned(100);
 
 }  // namespace
 
-void ShowBodyProportions(FormFields& form) {
+void ShowBodyProportions(FormFields& form) { ShowBodyProportions(form, DecimalSeparator()); }
+
+void ShowBodyProportions(FormFields& form, char separator) {
   std::array<double, 8> values{};
-  values[0] = StoreDouble(TextToNumber(form.FieldText("Edit2")));
+  values[0] = StoreDouble(TextToNumber(form.FieldText(EditField::Edit2), separator));
   values[1] = StoreDouble(Extended::FromDouble(values[0]) * kChestPerWrist);
   for (std::size_t i = 2; i < values.size(); ++i) {
     // Multiply by the whole percentage first, then divide by 100, both in
@@ -46,7 +50,7 @@ void ShowBodyProportions(FormFields& form) {
   }
   for (std::size_t i = 0; i < values.size(); ++i) {
     form.SetCaption(kBodyLabels[i],
-                    std::string(kBodyLines[i].prefix) + NumberToText(values[i]) + std::string(kCentimetres));
+                    std::string(kBodyLines[i].prefix) + NumberToText(values[i], separator) + std::string(kCentimetres));
   }
 }
 

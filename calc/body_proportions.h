@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 
 #include "calc/form_fields.h"
 
@@ -9,12 +8,15 @@ namespace stelvaro {
 
 // The eight body-proportion labels, top to bottom, which is also the order
 // in which they are written.
-inline constexpr std::array<std::string_view, 8> kBodyLabels = {
-    "label3", "Label4", "Label14", "Label15", "Label16", "Label17", "Label18", "Label19"};
+inline constexpr std::array<ResultLabel, 8> kBodyLabels = {
+    ResultLabel::label3,  ResultLabel::Label4,  ResultLabel::Label14, ResultLabel::Label15,
+    ResultLabel::Label16, ResultLabel::Label17, ResultLabel::Label18, ResultLabel::Label19};
 
 // Reads the wrist girth from Edit2 and writes the eight girth lines. Nothing is
 // written unless every value was computed: EConvertError or EOverflow leave
 // all eight captions as they were.
+void ShowBodyProportions(FormFields& form, char separator);
+// The same with the process-wide separator in force.
 void ShowBodyProportions(FormFields& form);
 
 }  // namespace stelvaro

@@ -81,12 +81,15 @@ DecimalForm ToDecimalForm(Extended value) {
   return form;
 }
 
-std::string NumberToText(double value) { return NumberToText(Extended::FromDouble(value)); }
+std::string NumberToText(double value, char separator) {
+  return NumberToText(Extended::FromDouble(value), separator);
+}
+std::string NumberToText(Extended value) { return NumberToText(value, DecimalSeparator()); }
+std::string NumberToText(double value) { return NumberToText(value, DecimalSeparator()); }
 
-std::string NumberToText(Extended value) {
+std::string NumberToText(Extended value, char separator) {
   if (value.IsZero()) return "0";  // either sign
   const DecimalForm form = ToDecimalForm(value);
-  const char separator = DecimalSeparator();
   const int exponent = form.exponent;
   const int count = form.digitCount;
 

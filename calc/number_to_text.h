@@ -18,11 +18,15 @@ struct DecimalForm {
 // The decimal form of a non-zero finite value.
 DecimalForm ToDecimalForm(Extended value);
 
-// General format with four significant digits and the decimal separator in
-// force: fixed notation for rounded magnitudes in [0.0001, 10000), scientific
-// otherwise; no "+" and no padded exponent. Never fails on a finite value.
-std::string NumberToText(Extended value);
+// General format with four significant digits and the given decimal
+// separator: fixed notation for rounded magnitudes in [0.0001, 10000),
+// scientific otherwise; no "+" and no padded exponent. Never fails on a
+// finite value.
+std::string NumberToText(Extended value, char separator);
 // The same for a stored double, widened exactly.
+std::string NumberToText(double value, char separator);
+// Both with the process-wide separator in force.
+std::string NumberToText(Extended value);
 std::string NumberToText(double value);
 
 }  // namespace stelvaro

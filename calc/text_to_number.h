@@ -7,9 +7,11 @@
 namespace stelvaro {
 
 // Parses the text of an edit field, exactly as the field holds it, into an
-// extended value with the decimal separator in force. A text that is not a
+// extended value, with the given decimal separator. A text that is not a
 // number, or whose value is beyond the extended range, raises EConvertError
 // naming the text.
+Extended TextToNumber(std::string_view text, char separator);
+// The same with the process-wide separator in force.
 Extended TextToNumber(std::string_view text);
 
 }  // namespace stelvaro

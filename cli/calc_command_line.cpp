@@ -9,6 +9,7 @@
 #include "cli/batch.h"
 #include "cli/calc_options.h"
 #include "calc/decimal_separator.h"
+#include "calc/errors.h"
 #include "calc/factor_texts.h"
 #include "cli/go_command.h"
 #include "cli/input_file.h"
@@ -84,13 +85,13 @@ std::string FactorFieldText(const FactorArgument& factor) {
 }
 
 // The option through which the user gave an edit field's text.
-std::string_view OptionOfField(const CalcOptions& options, std::string_view field) {
-  if (field == "Edit2") return "--wrist";
-  if (field == "Edit1") return "--weight";
+std::string_view OptionOfField(const CalcOptions& options, EditField field) {
+  if (field == EditField::Edit2) return "--wrist";
+  if (field == EditField::Edit1) return "--weight";
   for (const FactorArgument& factor : options.factors) {
     if (factor.field == field) return factor.text ? factor.textFlag : factor.choiceFlag;
   }
-  return field;
+  throw Exception("no option gives edit field " + std::to_string(IndexOf(field) + 1));
 }
 
 int RunOnce(const CalcOptions& options, std::ostream& out, std::ostream& err) {

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/form_fields.h"
+
 namespace stelvaro {
 
 // Bad usage, described in one line without the program's name.
@@ -20,7 +22,7 @@ struct UsageError : std::runtime_error {
 
 // One factor field, set by a named choice or by its text.
 struct FactorArgument {
-  std::string_view field;        // Edit3, Edit4 or Edit5
+  EditField field;               // Edit3, Edit4 or Edit5
   std::string_view choiceFlag;   // --life ...
   std::string_view textFlag;     // --protein-factor ...
   std::optional<std::string> choice;
@@ -36,9 +38,9 @@ struct CalcOptions {
   std::optional<std::string> wrist, weight;
   std::optional<char> separator;
   std::array<FactorArgument, 3> factors = {{
-      {"Edit3", "--life", "--protein-factor", {}, {}},
-      {"Edit4", "--gain", "--calorie-factor", {}, {}},
-      {"Edit5", "--goal", "--goal-offset", {}, {}},
+      {EditField::Edit3, "--life", "--protein-factor", {}, {}},
+      {EditField::Edit4, "--gain", "--calorie-factor", {}, {}},
+      {EditField::Edit5, "--goal", "--goal-offset", {}, {}},
   }};
   std::vector<std::string> files;  // what --batch reads; "-" is standard input
 };

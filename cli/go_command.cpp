@@ -10,58 +10,36 @@ namespace {
 
 class StoredForm final : public FormFields {
  public:
-  StoredForm(GoInputs inputs, GoOutcome& outcome) : inputs_(std::move(inputs)), outcome_(outcome) {}
+  StoredForm(GoInputs inputs, GoOutcome& outcome) : outcome_(outcome) {
+    texts_[IndexOf(EditField::Edit1)] = std::move(inputs.weight);
+    texts_[IndexOf(EditField::Edit2)] = std::move(inputs.wrist);
+    texts_[IndexOf(EditField::Edit3)] = std::move(inputs.protein);
+    texts_[IndexOf(EditField::Edit4)] = std::move(inputs.calorie);
+    texts_[IndexOf(EditField::Edit5)] = std::move(inputs.goal);
+  }
 
   // Go reads each field once, so the text is handed over rather than copied;
   // a second read would be a change in the calculations and must not pass
   // unnoticed with an empty text.
-  std::string FieldText(std::string_view edit) const override {
-    auto& [name, text, taken] = Slot(edit);
-    if (taken) throw Exception(std::string(name) + " read twice in one Go");
-    taken = true;
-    lastRead_ = name;
-    return std::move(text);
+  std::string FieldText(EditField field) const override {
+    const std::size_t index = IndexOf(field);
+    if (taken_[index]) throw Exception("edit field " + std::to_string(index + 1) + " read twice in one Go");
+    taken_[index] = true;
+    lastRead_ = field;
+    return std::move(texts_[index]);
   }
 
-  std::string_view LastRead() const { return lastRead_; }
+  std::optional<EditField> LastRead() const { return lastRead_; }
 
-  void SetCaption(std::string_view label, std::string caption) override {
-    const std::size_t index = LabelIndex(label);
-    outcome_.captions[index] = std::move(caption);
-    outcome_.written[index] = true;
+  void SetCaption(ResultLabel label, std::string caption) override {
+    outcome_.captions[IndexOf(label)] = std::move(caption);
+    outcome_.written[IndexOf(label)] = true;
   }
 
  private:
-  static std::size_t LabelIndex(std::string_view label) {
-    for (std::size_t i = 0; i < kBodyLabels.size(); ++i) {
-      if (kBodyLabels[i] == label) return i;
-    }
-    for (std::size_t i = 0; i < kNutritionLabels.size(); ++i) {
-      if (kNutritionLabels[i] == label) return kBodyLabels.size() + i;
-    }
-    throw Exception("no result label named " + std::string(label));
-  }
-
-  struct Field {
-    std::string_view name;
-    std::string& text;
-    bool taken = false;
-  };
-
-  Field& Slot(std::string_view edit) const {
-    for (Field& field : fields_) {
-      if (field.name == edit) return field;
-    }
-    throw Exception("no edit field named " + std::string(edit));
-  }
-
-  mutable GoInputs inputs_;
-  mutable std::array<Field, 5> fields_{{{"Edit1", inputs_.weight},
-                                        {"Edit2", inputs_.wrist},
-                                        {"Edit3", inputs_.protein},
-                                        {"Edit4", inputs_.calorie},
-                                        {"Edit5", inputs_.goal}}};
-  mutable std::string_view lastRead_;
+  mutable std::array<std::string, kEditFieldCount> texts_;
+  mutable std::array<bool, kEditFieldCount> taken_{};
+  mutable std::optional<EditField> lastRead_;
   GoOutcome& outcome_;
 };
 

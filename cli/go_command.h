@@ -5,7 +5,6 @@
 #include <array>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "calc/form_fields.h"
 
@@ -20,14 +19,14 @@ struct GoInputs {
   std::string goal;     // Edit5
 };
 
-// The twelve result captions in label order (label3 .. Label19, Label6 ..
-// Label10), empty where a line was not written, and the error box's text.
+// The twelve result captions, indexed by ResultLabel, empty where a line was
+// not written, and the error box's text.
 struct GoOutcome {
-  std::array<std::string, 12> captions;
-  std::array<bool, 12> written{};
+  std::array<std::string, kResultLabelCount> captions;
+  std::array<bool, kResultLabelCount> written{};
   std::optional<std::string> error;
-  // The edit field (Edit1 .. Edit5) whose text a conversion error rejected.
-  std::optional<std::string_view> rejectedField;
+  // The edit field whose text a conversion error rejected.
+  std::optional<EditField> rejectedField;
 };
 
 // Runs ShowBodyProportions, then ShowNutrition, and catches what the window's

@@ -38,6 +38,13 @@ constexpr const char* kBody17 =
     "обхват шеи составит около 40,88 см.\n"
     "обхват предплечья составит около 32,05 см.\n";
 
+// A row's arguments as one line, for the trace of a failing row.
+std::string Joined(const std::vector<std::string_view>& args) {
+  std::string line;
+  for (std::string_view arg : args) line.append(line.empty() ? "" : " ").append(arg);
+  return line;
+}
+
 TEST(StelvaroCalc, PrintsWhatGoWrites) {
   SeparatorScope restore('.');
   const CalcRun run = Calc({"--wrist", "17", "--weight", "80", "--life", "active", "--gain", "normally", "--goal",
@@ -83,6 +90,7 @@ TEST(StelvaroCalc, AnErrorPrintsTheLinesBeforeItAndTheBoxText) {
       {{"--wrist", "17", "--weight", "80", "--calorie-factor", "1e400"}, "stelvaro-calc: Floating point overflow.\n"},
   };
   for (const auto& c : named) {
+    SCOPED_TRACE(Joined(c.args));
     std::vector<std::string_view> args = c.args;
     args.insert(args.end(), {"--separator", ","});
     const CalcRun typed = Calc(args);
@@ -116,6 +124,7 @@ TEST(StelvaroCalc, BadUsageIsOneLineNamingTheOptionAndExitsWithTwo) {
       {{"--", "--wrist", "17", "--weight", "80"}, "'--wrist': files are read only with --batch"},
   };
   for (const auto& c : bad) {
+    SCOPED_TRACE(Joined(c.args));
     const CalcRun run = Calc(c.args);
     EXPECT_EQ(run.status, 2) << c.err;
     EXPECT_EQ(run.out, "");
@@ -128,6 +137,7 @@ TEST(StelvaroCalc, RefusesASeparatorThatWouldChangeTheNumbers) {
   // batch's fields and lines; a sign, E, e or blank would be read as part of
   // a number.
   for (const char* separator : {"5", "0", "+", "-", "E", "e", " ", "\t", "\n", "\r", "\x7f"}) {
+    SCOPED_TRACE("separator code " + std::to_string(int(separator[0])));
     const CalcRun run = Calc({"--batch", "--separator", separator});
     EXPECT_EQ(run.status, 2) << int(separator[0]);
     EXPECT_EQ(run.err, "stelvaro-calc: --separator: '" + std::string(separator) +
@@ -149,16 +159,19 @@ TEST(StelvaroCalc, GnuOptionForms) {
        ",", "--wrist", "17"},  // a value that starts with "-" is still a value
   };
   for (const auto& args : same) {
+    SCOPED_TRACE(Joined(args));
     const CalcRun run = Calc(args);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, spaced.out);
   }
   for (const std::string_view version : {"--version", "-V", "--vers"}) {
+    SCOPED_TRACE(version);
     const CalcRun run = Calc({version});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "stelvaro-calc 3.0\n");
   }
   for (const std::string_view help : {"--help", "-h"}) {
+    SCOPED_TRACE(help);
     const CalcRun run = Calc({help});
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.out.starts_with("usage: stelvaro-calc")) << run.out;

@@ -157,6 +157,7 @@ TEST(StelvaroCalcProcess, AFullDiskIsAnErrorWithAMessage) {
   const Descriptor records = FileWith(Repeated(kRecord, 3));
   for (const std::vector<std::string>& args : {kSingle, std::vector<std::string>{"--batch"},
                                                std::vector<std::string>{"--version"}}) {
+    SCOPED_TRACE(args[0]);
     Child child(args, records.Get(), full.Get(), true);
     const Ended ended = child.Wait();
     EXPECT_TRUE(ended.Exited(1)) << args[0] << " status " << ended.status;
@@ -168,6 +169,7 @@ TEST(StelvaroCalcProcess, AClosedPipeEndsQuietlyBySigpipe) {
   const SigpipeIgnored ignored;  // only for this process: the child gets the default back
   const Descriptor records = FileWith(Repeated(kRecord, 20000));
   for (const std::vector<std::string>& args : {kSingle, std::vector<std::string>{"--batch"}}) {
+    SCOPED_TRACE(args[0]);
     Pipe out = MakePipe();
     out.read.Reset();  // the reader is gone before anything is written
     Child child(args, records.Get(), out.write.Get(), true);

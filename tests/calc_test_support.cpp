@@ -6,16 +6,16 @@
 
 namespace stelvaro::testing {
 
-std::string MapForm::FieldText(std::string_view edit) const {
-  const auto found = fields.find(edit);
-  readOrder.emplace_back(edit);
-  if (found == fields.end()) throw std::logic_error("read of an unknown field " + std::string(edit));
+std::string MapForm::FieldText(EditField field) const {
+  const auto found = fields.find(field);
+  readOrder.push_back(field);
+  if (found == fields.end()) throw std::logic_error("read of a field the test did not fill");
   return found->second;
 }
 
-void MapForm::SetCaption(std::string_view label, std::string caption) {
-  writeOrder.emplace_back(label);
-  captions[std::string(label)] = std::move(caption);
+void MapForm::SetCaption(ResultLabel label, std::string caption) {
+  writeOrder.push_back(label);
+  captions[label] = std::move(caption);
 }
 
 std::string Bits(Extended value) {
@@ -26,3 +26,15 @@ std::string Bits(Extended value) {
 }
 
 }  // namespace stelvaro::testing
+
+namespace stelvaro {
+
+void PrintTo(EditField field, std::ostream* out) { *out << "Edit" << IndexOf(field) + 1; }
+
+void PrintTo(ResultLabel label, std::ostream* out) {
+  constexpr const char* kNames[] = {"label3",  "Label4",  "Label14", "Label15", "Label16", "Label17",
+                                    "Label18", "Label19", "Label6",  "Label8",  "Label9",  "Label10"};
+  *out << kNames[IndexOf(label)];
+}
+
+}  // namespace stelvaro

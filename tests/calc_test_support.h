@@ -2,6 +2,7 @@
 // Small fixtures shared by the calculation tests.
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,19 +24,28 @@ class SeparatorScope {
   char saved_;
 };
 
-// A window made of plain maps, which also records the order of the writes.
+// A window made of plain maps, which also records the order of the reads and
+// the writes.
 class MapForm final : public FormFields {
  public:
-  std::map<std::string, std::string, std::less<>> fields;
-  std::map<std::string, std::string, std::less<>> captions;
-  std::vector<std::string> writeOrder;
-  mutable std::vector<std::string> readOrder;
+  std::map<EditField, std::string> fields;
+  std::map<ResultLabel, std::string> captions;
+  std::vector<ResultLabel> writeOrder;
+  mutable std::vector<EditField> readOrder;
 
-  std::string FieldText(std::string_view edit) const override;
-  void SetCaption(std::string_view label, std::string caption) override;
+  std::string FieldText(EditField field) const override;
+  void SetCaption(ResultLabel label, std::string caption) override;
 };
 
 // The exact bits of an extended value, for comparisons that must not round.
 std::string Bits(Extended value);
 
 }  // namespace stelvaro::testing
+
+namespace stelvaro {
+
+// Failures name the fields and labels as the window does.
+void PrintTo(EditField field, std::ostream* out);
+void PrintTo(ResultLabel label, std::ostream* out);
+
+}  // namespace stelvaro

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,11 +14,10 @@ namespace stelvaro {
 namespace {
 
 using testing::MapForm;
-using testing::SeparatorScope;
 
 std::vector<std::string> BodyLines(const MapForm& form) {
   std::vector<std::string> lines;
-  for (std::string_view label : kBodyLabels) {
+  for (ResultLabel label : kBodyLabels) {
     const auto found = form.captions.find(label);
     lines.push_back(found == form.captions.end() ? "(unset)" : found->second);
   }
@@ -35,7 +35,6 @@ std::vector<std::string> ExpectedBody(const std::vector<std::string>& numbers) {
 }
 
 TEST(ShowBodyProportions, WritesTheEightLinesInOrder) {
-  SeparatorScope comma(',');
   struct Case {
     const char* wrist;
     std::vector<std::string> numbers;  // wrist, chest, biceps, waist, thigh, hips, neck, forearm
@@ -48,16 +47,16 @@ TEST(ShowBodyProportions, WritesTheEightLinesInOrder) {
       {"2000", {"2000", "1,3E4", "4680", "9100", "6890", "1,105E4", "4810", "3770"}},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.wrist);
     MapForm form;
-    form.fields["Edit2"] = c.wrist;
-    ShowBodyProportions(form);
-    EXPECT_EQ(BodyLines(form), ExpectedBody(c.numbers)) << c.wrist;
-    EXPECT_EQ(form.writeOrder, std::vector<std::string>(kBodyLabels.begin(), kBodyLabels.end()));
+    form.fields[EditField::Edit2] = c.wrist;
+    ShowBodyProportions(form, ',');
+    EXPECT_EQ(BodyLines(form), ExpectedBody(c.numbers));
+    EXPECT_EQ(form.writeOrder, std::vector<ResultLabel>(kBodyLabels.begin(), kBodyLabels.end()));
   }
 }
 
 TEST(ShowBodyProportions, AFailureWritesNothing) {
-  SeparatorScope comma(',');
   struct Case {
     const char* wrist;
     const char* message;
@@ -69,16 +68,17 @@ TEST(ShowBodyProportions, AFailureWritesNothing) {
       {"3e307", "Floating point overflow"},  // the chest is
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.wrist);
     MapForm form;
-    form.fields["Edit2"] = c.wrist;
-    for (std::string_view label : kBodyLabels) form.captions[std::string(label)] = "old";
+    form.fields[EditField::Edit2] = c.wrist;
+    for (ResultLabel label : kBodyLabels) form.captions[label] = "old";
     try {
-      ShowBodyProportions(form);
-      ADD_FAILURE() << "no error for " << c.wrist;
+      ShowBodyProportions(form, ',');
+      ADD_FAILURE() << "no error";
     } catch (const Exception& error) {
       EXPECT_EQ(error.Message(), c.message);
     }
-    EXPECT_TRUE(form.writeOrder.empty()) << c.wrist;
+    EXPECT_TRUE(form.writeOrder.empty());
   }
 }
 
@@ -92,17 +92,25 @@ struct NutritionCase {
 
 MapForm NutritionForm(const NutritionCase& c) {
   MapForm form;
-  form.fields = {{"Edit1", c.weight}, {"Edit4", c.calorie}, {"Edit3", c.protein}, {"Edit5", c.goal}};
+  form.fields = {{EditField::Edit1, c.weight},
+                 {EditField::Edit4, c.calorie},
+                 {EditField::Edit3, c.protein},
+                 {EditField::Edit5, c.goal}};
   return form;
 }
 
 std::vector<std::string> NutritionLines(const MapForm& form) {
   std::vector<std::string> lines;
-  for (std::string_view label : kNutritionLabels) {
+  for (ResultLabel label : kNutritionLabels) {
     const auto found = form.captions.find(label);
     lines.push_back(found == form.captions.end() ? "(unset)" : found->second);
   }
   return lines;
+}
+
+// A row's four inputs, for the trace of a failing row.
+std::string RowText(const NutritionCase& c) {
+  return std::string(c.weight) + '|' + c.calorie + '|' + c.protein + '|' + c.goal;
 }
 
 std::vector<std::string> Lines(const char* norm, const char* protein, const char* calories, const char* newNorm) {
@@ -113,7 +121,6 @@ std::vector<std::string> Lines(const char* norm, const char* protein, const char
 }
 
 TEST(ShowNutrition, WritesTheFourLines) {
-  SeparatorScope comma(',');
   const NutritionCase cases[] = {
       {"80", "17", "1,2", "-497", Lines("3022", "96", "384", "2525")},
       {"70", "16", "0,8", "-985", Lines("2489", "56", "224", "1504")},
@@ -124,10 +131,12 @@ TEST(ShowNutrition, WritesTheFourLines) {
       {"80", " 17 ", "1,25", "1e3", Lines("3022", "100", "400", "4022")},  // typed into hidden fields
   };
   for (const NutritionCase& c : cases) {
+    SCOPED_TRACE(RowText(c));
     MapForm form = NutritionForm(c);
-    ShowNutrition(form);
-    EXPECT_EQ(NutritionLines(form), c.lines) << c.weight;
-    EXPECT_EQ(form.readOrder, (std::vector<std::string>{"Edit1", "Edit4", "Edit3", "Edit5"}));
+    ShowNutrition(form, ',');
+    EXPECT_EQ(NutritionLines(form), c.lines);
+    EXPECT_EQ(form.readOrder,
+              (std::vector<EditField>{EditField::Edit1, EditField::Edit4, EditField::Edit3, EditField::Edit5}));
   }
 }
 
@@ -139,7 +148,6 @@ std::vector<std::string> WrittenBefore(std::size_t count) {
 }
 
 TEST(ShowNutrition, StopsAtTheFirstBadFieldWithEarlierLinesWritten) {
-  SeparatorScope comma(',');
   struct Case {
     NutritionCase input;
     const char* message;
@@ -155,53 +163,51 @@ TEST(ShowNutrition, StopsAtTheFirstBadFieldWithEarlierLinesWritten) {
        "Floating point overflow"},  // the protein
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(RowText(c.input));
     MapForm form = NutritionForm(c.input);
-    for (std::string_view label : kNutritionLabels) form.captions[std::string(label)] = "old";
+    for (ResultLabel label : kNutritionLabels) form.captions[label] = "old";
     try {
-      ShowNutrition(form);
+      ShowNutrition(form, ',');
       ADD_FAILURE() << "no error";
     } catch (const Exception& error) {
       EXPECT_EQ(error.Message(), c.message);
     }
-    EXPECT_EQ(NutritionLines(form), c.input.lines) << c.input.weight << '|' << c.input.calorie << '|'
-                                                   << c.input.protein << '|' << c.input.goal;
+    EXPECT_EQ(NutritionLines(form), c.input.lines);
   }
 }
 
 TEST(ShowNutrition, TheCommaFactorsFailUnderThePoint) {
-  SeparatorScope point('.');
   MapForm form = NutritionForm({"80", "17", "1,2", "-497", {}});
   try {
-    ShowNutrition(form);
+    ShowNutrition(form, '.');
     ADD_FAILURE() << "no error";
   } catch (const EConvertError& error) {
     EXPECT_EQ(error.Message(), "'1,2' is not a valid floating point value");
   }
-  EXPECT_EQ(form.writeOrder, std::vector<std::string>{"Label6"});
+  EXPECT_EQ(form.writeOrder, std::vector<ResultLabel>{ResultLabel::Label6});
 }
 
-TEST(FactorTexts, AreWrittenWithTheSeparatorInForce) {
+TEST(FactorTexts, AreWrittenWithTheGivenSeparator) {
   const struct {
-    const char* button;
+    OptionButton button;
     const char* underComma;
     const char* underPoint;
-  } cases[] = {{"RadioButton1", "0,8", "0.8"}, {"RadioButton2", "1,2", "1.2"}, {"RadioButton3", "1,7", "1.7"},
-               {"RadioButton5", "17", "17"},   {"RadioButton7", "-985", "-985"}};
+  } cases[] = {{OptionButton::RadioButton1, "0,8", "0.8"}, {OptionButton::RadioButton2, "1,2", "1.2"},
+               {OptionButton::RadioButton3, "1,7", "1.7"}, {OptionButton::RadioButton5, "17", "17"},
+               {OptionButton::RadioButton7, "-985", "-985"}};
   for (const auto& c : cases) {
-    const auto option = FindFactorOptionByButton(c.button);
-    ASSERT_TRUE(option) << c.button;
-    {
-      SeparatorScope comma(',');
-      EXPECT_EQ(FactorText(*option), c.underComma);
-    }
-    SeparatorScope point('.');
-    EXPECT_EQ(FactorText(*option), c.underPoint);
+    SCOPED_TRACE(c.underComma);
+    const FactorOption& option = FactorOptionOf(c.button);
+    EXPECT_EQ(option.option, c.button);
+    EXPECT_EQ(FactorText(option, ','), c.underComma);
+    EXPECT_EQ(FactorText(option, '.'), c.underPoint);
   }
   // Under a point, the point-written factors convert: the whole Go works.
-  SeparatorScope point('.');
   MapForm form = NutritionForm({"80", "17", "", "-497", {}});
-  form.fields["Edit3"] = FactorText(*FindFactorOption("Edit3", "active"));
-  ShowNutrition(form);
+  const std::optional<FactorOption> active = FindFactorOption(EditField::Edit3, "active");
+  ASSERT_TRUE(active);
+  form.fields[EditField::Edit3] = FactorText(*active, '.');
+  ShowNutrition(form, '.');
   EXPECT_EQ(NutritionLines(form), Lines("3022", "96", "384", "2525"));
 }
 

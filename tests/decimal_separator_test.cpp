@@ -32,7 +32,8 @@ TEST(DecimalSeparator, OneCharacterFromTheLocaleOrThePoint) {
       {"/", '/'}, {"\xb7", '\xb7'},  // still one byte each, and neither is read as a number
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(SeparatorFromLocale(c.locale), c.separator) << (c.locale ? *c.locale : "(failed)");
+    SCOPED_TRACE(c.locale ? "\"" + *c.locale + "\"" : "(failed)");
+    EXPECT_EQ(SeparatorFromLocale(c.locale), c.separator);
   }
 }
 

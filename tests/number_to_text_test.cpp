@@ -13,15 +13,12 @@
 namespace stelvaro {
 namespace {
 
-using testing::SeparatorScope;
-
 struct Shown {
   double value;
   const char* text;
 };
 
 TEST(NumberToText, WorkedExamplesWithTheComma) {
-  SeparatorScope comma(',');
   const Shown cases[] = {
       {110.5, "110,5"},        {113.75, "113,8"},      {17, "17"},
       {0.5, "0,5"},            {3555.5555, "3556"},    {9999.4, "9999"},
@@ -44,16 +41,21 @@ TEST(NumberToText, WorkedExamplesWithTheComma) {
       {DBL_MAX, "1,798E308"},
       {58.565, "58,56"},           // just below the half in the fifth digit
   };
-  for (const Shown& c : cases) EXPECT_EQ(NumberToText(c.value), c.text) << c.value;
+  for (const Shown& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(NumberToText(c.value, ','), c.text) << c.value;
+  }
   const Extended norm = Extended::FromUnsigned(17) * (Extended::FromUnsigned(80) / (Extended::FromUnsigned(45) / Extended::FromUnsigned(100)));
-  EXPECT_EQ(NumberToText(norm.ToDouble()), "3022");
+  EXPECT_EQ(NumberToText(norm.ToDouble(), ','), "3022");
 }
 
 TEST(NumberToText, ThePointChangesOnlyTheSeparator) {
-  SeparatorScope point('.');
   const Shown cases[] = {{110.5, "110.5"}, {12000, "1.2E4"}, {0.00012345, "0.0001234"},
                          {9.968e-206, "0.997E-205"}, {-0.5, "-0.5"}, {1e20, "1E20"}};
-  for (const Shown& c : cases) EXPECT_EQ(NumberToText(c.value), c.text) << c.value;
+  for (const Shown& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(NumberToText(c.value, '.'), c.text) << c.value;
+  }
 }
 
 // Away from a half in the fifth digit, the four digits must be the correctly
@@ -88,7 +90,6 @@ std::string Reference(double value, bool& nearHalf) {
 }
 
 TEST(NumberToText, AgreesWithCorrectRoundingAcrossTheDoubleRange) {
-  SeparatorScope comma(',');
   std::mt19937_64 random(20261215);
   int compared = 0;
   for (int i = 0; i < 200000; ++i) {
@@ -101,7 +102,7 @@ TEST(NumberToText, AgreesWithCorrectRoundingAcrossTheDoubleRange) {
     bool nearHalf = false;
     const std::string expected = Reference(value, nearHalf);
     if (nearHalf) continue;
-    ASSERT_EQ(NumberToText(value), expected) << std::hexfloat << value;
+    ASSERT_EQ(NumberToText(value, ','), expected) << std::hexfloat << value;
     ++compared;
   }
   EXPECT_GT(compared, 150000);
@@ -110,12 +111,11 @@ TEST(NumberToText, AgreesWithCorrectRoundingAcrossTheDoubleRange) {
 TEST(NumberToText, ValuesJustBelowAPowerOfTenNeverLoseADigit) {
   // Rounding can carry the eighteen digits up to a power of ten; the text must
   // still be that power, never a tenth of it.
-  SeparatorScope comma(',');
   for (int exponent = -300; exponent <= 300; ++exponent) {
     const double power = std::stod("1e" + std::to_string(exponent));
     const double below = std::nextafter(power, 0.0);
-    const std::string text = NumberToText(below);
-    EXPECT_EQ(text, NumberToText(power)) << std::hexfloat << below;
+    const std::string text = NumberToText(below, ',');
+    EXPECT_EQ(text, NumberToText(power, ',')) << std::hexfloat << below;
   }
 }
 

@@ -15,7 +15,6 @@ namespace stelvaro {
 namespace {
 
 using testing::Bits;
-using testing::SeparatorScope;
 
 struct Accepted {
   const char* text;
@@ -28,7 +27,6 @@ Extended Quotient(std::uint64_t dividend, std::uint64_t divisor) {
 }
 
 TEST(TextToNumber, AcceptsNumbersWithTheCommaSeparator) {
-  SeparatorScope comma(',');
   const Accepted cases[] = {
       {"17", Exactly(17)},      {" 17 ", Exactly(17)},    {"+17", Exactly(17)},     {"00017", Exactly(17)},
       {",5", Exactly(0.5)},     {"5,", Exactly(5)},       {",", Exactly(0)},        {"1e3", Exactly(1000)},
@@ -40,19 +38,18 @@ TEST(TextToNumber, AcceptsNumbersWithTheCommaSeparator) {
       {"12345678901234567890", Extended::FromUnsigned(12345678901234567890ULL)},
   };
   for (const Accepted& c : cases) {
-    EXPECT_EQ(Bits(TextToNumber(c.text)), Bits(c.value)) << '"' << c.text << '"';
+    SCOPED_TRACE('"' + std::string(c.text) + '"');
+    EXPECT_EQ(Bits(TextToNumber(c.text, ',')), Bits(c.value));
   }
 }
 
 TEST(TextToNumber, KeepsTheSignOfZero) {
-  SeparatorScope comma(',');
-  EXPECT_TRUE(TextToNumber("-,").Negative());
-  EXPECT_TRUE(TextToNumber("-0").Negative());
-  EXPECT_FALSE(TextToNumber("0").Negative());
+  EXPECT_TRUE(TextToNumber("-,", ',').Negative());
+  EXPECT_TRUE(TextToNumber("-0", ',').Negative());
+  EXPECT_FALSE(TextToNumber("0", ',').Negative());
 }
 
 TEST(TextToNumber, AccumulatesDigitByDigitWithRounding) {
-  SeparatorScope comma(',');
   // Twenty nines: the nineteenth digit is the last exact one; the twentieth
   // rounds the accumulator once more.
   Extended expected;
@@ -60,25 +57,25 @@ TEST(TextToNumber, AccumulatesDigitByDigitWithRounding) {
     expected *= Extended::FromUnsigned(10);
     expected += Extended::FromUnsigned(9);
   }
-  EXPECT_EQ(Bits(TextToNumber("99999999999999999999")), Bits(expected));
+  EXPECT_EQ(Bits(TextToNumber("99999999999999999999", ',')), Bits(expected));
   // The last step gives 2^64 + 5, a tie between two neighbours two apart, just
   // past the integers that are exact: to even, 2^64 + 4.
-  EXPECT_EQ(Bits(TextToNumber("18446744073709551621")),
+  EXPECT_EQ(Bits(TextToNumber("18446744073709551621", ',')),
             Bits(Extended::FromBits(false, Extended::kBias + 64, (1ULL << 63) + 2)));
-  EXPECT_GT(TextToNumber("1e500"), Exactly(DBL_MAX));  // beyond double, within extended
+  EXPECT_GT(TextToNumber("1e500", ','), Exactly(DBL_MAX));  // beyond double, within extended
 }
 
 TEST(TextToNumber, RejectsWhatIsNotANumberNamingTheTextAsPassed) {
-  SeparatorScope comma(',');
   const char* rejected[] = {
       "",      " ",     "+",      "-",       "- 5",    "E5",     "5 e3",    "\t17",
       "1.5",   "1 000", "1,2,3",  "1e5000",  "1e499999", "1e4999", "1e4933", "1,19E4932",
       "1e-5000", "abc", "17см",   "ДВА",     "1e--1",  "++1",    "0x10",    "1\n",
   };
   for (const char* text : rejected) {
+    SCOPED_TRACE('"' + std::string(text) + '"');
     try {
-      TextToNumber(text);
-      ADD_FAILURE() << "accepted \"" << text << '"';
+      TextToNumber(text, ',');
+      ADD_FAILURE() << "accepted";
     } catch (const EConvertError& error) {
       EXPECT_EQ(error.Message(), "'" + std::string(text) + "' is not a valid floating point value");
     }
@@ -86,40 +83,34 @@ TEST(TextToNumber, RejectsWhatIsNotANumberNamingTheTextAsPassed) {
 }
 
 TEST(TextToNumber, RejectsAnAccumulatorBeyondRangeEvenWhenScaledBack) {
-  SeparatorScope comma(',');
   const std::string manyDigits = "," + std::string(6000, '9');
-  EXPECT_THROW(TextToNumber(manyDigits), EConvertError);
+  EXPECT_THROW(TextToNumber(manyDigits, ','), EConvertError);
   // Fraction digits count towards the scale: 10^-5201 is zero by rule.
-  EXPECT_EQ(Bits(TextToNumber("," + std::string(5200, '0') + "1")), Bits(Exactly(0)));
-  EXPECT_EQ(Bits(TextToNumber("," + std::string(4000, '0') + "1")), Bits(TextToNumber("1e-4001")));
+  EXPECT_EQ(Bits(TextToNumber("," + std::string(5200, '0') + "1", ',')), Bits(Exactly(0)));
+  EXPECT_EQ(Bits(TextToNumber("," + std::string(4000, '0') + "1", ',')), Bits(TextToNumber("1e-4001", ',')));
 }
 
 TEST(TextToNumber, TheSeparatorDecidesWhichCharacterSplitsTheFraction) {
-  {
-    SeparatorScope point('.');
-    EXPECT_EQ(Bits(TextToNumber("0.8")), Bits(Quotient(8, 10)));
-    try {
-      TextToNumber("0,8");
-      ADD_FAILURE() << "comma accepted under a point";
-    } catch (const EConvertError& error) {
-      EXPECT_EQ(error.Message(), "'0,8' is not a valid floating point value");
-    }
+  EXPECT_EQ(Bits(TextToNumber("0.8", '.')), Bits(Quotient(8, 10)));
+  try {
+    TextToNumber("0,8", '.');
+    ADD_FAILURE() << "comma accepted under a point";
+  } catch (const EConvertError& error) {
+    EXPECT_EQ(error.Message(), "'0,8' is not a valid floating point value");
   }
-  SeparatorScope comma(',');
-  EXPECT_THROW(TextToNumber("0.8"), EConvertError);
+  EXPECT_THROW(TextToNumber("0.8", ','), EConvertError);
 }
 
 TEST(TextToNumber, NeitherUsesNorChangesTheCallersRoundingMode) {
-  SeparatorScope comma(',');
-  const Extended nearest = TextToNumber("17,256");
-  const std::string shown = NumberToText(StoreDouble(TextToNumber("0,1")));
+  const Extended nearest = TextToNumber("17,256", ',');
+  const std::string shown = NumberToText(StoreDouble(TextToNumber("0,1", ',')), ',');
   // Upward rounding in the caller: the conversions must still round to
   // nearest, every bit the same, and leave the mode as they found it.
   const int saved = std::fegetround();
   ASSERT_EQ(std::fesetround(FE_UPWARD), 0);
-  const Extended upward = TextToNumber("17,256");
-  const double tenth = StoreDouble(TextToNumber("0,1"));
-  const std::string shownUpward = NumberToText(tenth);
+  const Extended upward = TextToNumber("17,256", ',');
+  const double tenth = StoreDouble(TextToNumber("0,1", ','));
+  const std::string shownUpward = NumberToText(tenth, ',');
   const int during = std::fegetround();
   std::fesetround(saved);
   EXPECT_EQ(during, FE_UPWARD);

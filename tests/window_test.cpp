@@ -333,7 +333,7 @@ TEST_F(Commands, EveryControlHasANameForScreenReaders) {
     ASSERT_NE(accessible, nullptr) << component;
     EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(name)) << component;
   }
-  form->SetCaption("Label8", "Протеина в сутки  96 грамм");
+  form->SetCaption(ResultLabel::Label8, "Протеина в сутки  96 грамм");
   QAccessibleInterface* line = QAccessible::queryAccessibleInterface(form->Label8);
   EXPECT_EQ(line->role(), QAccessible::StaticText);
   EXPECT_EQ(line->text(QAccessible::Name), "Протеина в сутки  96 грамм");

@@ -63,9 +63,48 @@ constexpr std::array kMenu = std::to_array<MenuItemDefinition>({
     {"N7", "", "Update", true},  // stored checked; a bar entry draws no mark
 });
 
+// The design names of the typed identifiers, each in its enumeration's order.
+constexpr std::array<std::string_view, kEditFieldCount> kEditNames = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"};
+constexpr std::array<std::string_view, kResultLabelCount> kResultLabelNames = {
+    "label3", "Label4", "Label14", "Label15", "Label16", "Label17",
+    "Label18", "Label19", "Label6", "Label8", "Label9", "Label10"};
+constexpr std::array<std::string_view, kFactorOptions.size()> kOptionNames = {
+    "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5",
+    "RadioButton6", "RadioButton7", "RadioButton8", "RadioButton9"};
+constexpr std::array<std::string_view, 14> kControlNames = {
+    "Label1",  "Label7",  "Label11", "Label12", "Label13", "Image1", "Button1",
+    "Button2", "Button3", "Panel1",  "Panel2",  "Panel3",  "Panel4", "Panel5"};
+constexpr std::array<std::string_view, 7> kMenuNames = {"N1", "N2", "N3", "N4", "N5", "N6", "N7"};
+
+// Every identifier names a row of the tables above, so a name mistyped here
+// fails the build rather than the window's start.
+template <typename Rows>
+constexpr bool AllDefined(std::span<const std::string_view> names, const Rows& rows) {
+  for (std::string_view name : names) {
+    bool found = false;
+    for (const auto& row : rows) found = found || row.name == name;
+    if (!found) return false;
+  }
+  return true;
+}
+static_assert(AllDefined(kEditNames, kComponents));
+static_assert(AllDefined(kResultLabelNames, kComponents));
+static_assert(AllDefined(kOptionNames, kComponents));
+static_assert(AllDefined(kControlNames, kComponents));
+static_assert(AllDefined(kMenuNames, kMenu));
+
 }  // namespace
 
 std::span<const ComponentDefinition> FormComponents() { return kComponents; }
 std::span<const MenuItemDefinition> FormMenu() { return kMenu; }
+
+std::string_view FormName() { return "Form1"; }
+std::string_view MenuBarName() { return "MainMenu1"; }
+
+std::string_view ComponentName(EditField field) { return kEditNames.at(IndexOf(field)); }
+std::string_view ComponentName(ResultLabel label) { return kResultLabelNames.at(IndexOf(label)); }
+std::string_view ComponentName(OptionButton option) { return kOptionNames.at(static_cast<std::size_t>(option)); }
+std::string_view ComponentName(Control control) { return kControlNames.at(static_cast<std::size_t>(control)); }
+std::string_view ComponentName(MenuEntry entry) { return kMenuNames.at(static_cast<std::size_t>(entry)); }
 
 }  // namespace stelvaro

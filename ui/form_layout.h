@@ -7,6 +7,9 @@
 #include <span>
 #include <string_view>
 
+#include "calc/factor_texts.h"
+#include "calc/form_fields.h"
+
 namespace stelvaro {
 
 enum class ComponentKind { Label, Image, Button, Edit, Panel, RadioButton };
@@ -45,5 +48,24 @@ struct MenuItemDefinition {
 };
 
 std::span<const MenuItemDefinition> FormMenu();
+
+// The components that the window's code addresses besides the edit fields,
+// the result labels and the options, and the menu entries.
+enum class Control {
+  Label1, Label7, Label11, Label12, Label13, Image1, Button1, Button2, Button3,
+  Panel1, Panel2, Panel3, Panel4, Panel5,
+};
+enum class MenuEntry { N1, N2, N3, N4, N5, N6, N7 };
+
+// The design names of the window itself and of its menu bar.
+std::string_view FormName();
+std::string_view MenuBarName();
+
+// The design name that each identifier's widget carries as its object name.
+std::string_view ComponentName(EditField field);
+std::string_view ComponentName(ResultLabel label);
+std::string_view ComponentName(OptionButton option);
+std::string_view ComponentName(Control control);
+std::string_view ComponentName(MenuEntry entry);
 
 }  // namespace stelvaro

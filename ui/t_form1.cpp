@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <algorithm>
+#include <iterator>
 
 #include "calc/body_proportions.h"
 #include "ui/drop_down_placement.h"
@@ -53,60 +54,84 @@ QByteArray BannerBytes() {
   return file.readAll();
 }
 
-template <typename T>
+template <typename T, typename Id>
 struct MemberBinding {
-  std::string_view name;
+  Id id;
   T* TForm1::*member;
 };
+template <typename T>
+using ControlBinding = MemberBinding<T, Control>;
 
-constexpr MemberBinding<TLabel> kLabelMembers[] = {
-    {"Label1", &TForm1::Label1},   {"Label7", &TForm1::Label7},   {"Label11", &TForm1::Label11},
-    {"Label12", &TForm1::Label12}, {"Label13", &TForm1::Label13}, {"label3", &TForm1::label3},
-    {"Label4", &TForm1::Label4},   {"Label14", &TForm1::Label14}, {"Label15", &TForm1::Label15},
-    {"Label16", &TForm1::Label16}, {"Label17", &TForm1::Label17}, {"Label18", &TForm1::Label18},
-    {"Label19", &TForm1::Label19}, {"Label6", &TForm1::Label6},   {"Label8", &TForm1::Label8},
-    {"Label9", &TForm1::Label9},   {"Label10", &TForm1::Label10},
+constexpr ControlBinding<TLabel> kLabelMembers[] = {
+    {Control::Label1, &TForm1::Label1},   {Control::Label7, &TForm1::Label7},   {Control::Label11, &TForm1::Label11},
+    {Control::Label12, &TForm1::Label12}, {Control::Label13, &TForm1::Label13},
 };
-constexpr MemberBinding<TImage> kImageMembers[] = {{"Image1", &TForm1::Image1}};
-constexpr MemberBinding<TButton> kButtonMembers[] = {
-    {"Button1", &TForm1::Button1}, {"Button2", &TForm1::Button2}, {"Button3", &TForm1::Button3}};
-constexpr MemberBinding<TEdit> kEditMembers[] = {{"Edit1", &TForm1::Edit1}, {"Edit2", &TForm1::Edit2},
-                                                 {"Edit3", &TForm1::Edit3}, {"Edit4", &TForm1::Edit4},
-                                                 {"Edit5", &TForm1::Edit5}};
-constexpr MemberBinding<TPanel> kPanelMembers[] = {{"Panel1", &TForm1::Panel1}, {"Panel2", &TForm1::Panel2},
-                                                   {"Panel3", &TForm1::Panel3}, {"Panel4", &TForm1::Panel4},
-                                                   {"Panel5", &TForm1::Panel5}};
-constexpr MemberBinding<TRadioButton> kRadioMembers[] = {
-    {"RadioButton1", &TForm1::RadioButton1}, {"RadioButton2", &TForm1::RadioButton2},
-    {"RadioButton3", &TForm1::RadioButton3}, {"RadioButton4", &TForm1::RadioButton4},
-    {"RadioButton5", &TForm1::RadioButton5}, {"RadioButton6", &TForm1::RadioButton6},
-    {"RadioButton7", &TForm1::RadioButton7}, {"RadioButton8", &TForm1::RadioButton8},
-    {"RadioButton9", &TForm1::RadioButton9}};
-constexpr MemberBinding<QAction> kMenuMembers[] = {{"N1", &TForm1::N1}, {"N2", &TForm1::N2}, {"N3", &TForm1::N3},
-                                                   {"N4", &TForm1::N4}, {"N5", &TForm1::N5}, {"N6", &TForm1::N6},
-                                                   {"N7", &TForm1::N7}};
+constexpr ControlBinding<TImage> kImageMembers[] = {{Control::Image1, &TForm1::Image1}};
+constexpr ControlBinding<TButton> kButtonMembers[] = {
+    {Control::Button1, &TForm1::Button1}, {Control::Button2, &TForm1::Button2}, {Control::Button3, &TForm1::Button3}};
+constexpr ControlBinding<TPanel> kPanelMembers[] = {
+    {Control::Panel1, &TForm1::Panel1}, {Control::Panel2, &TForm1::Panel2}, {Control::Panel3, &TForm1::Panel3},
+    {Control::Panel4, &TForm1::Panel4}, {Control::Panel5, &TForm1::Panel5}};
+// The next two are in their enumeration's order: EditOf and LabelOf index them.
+constexpr MemberBinding<TEdit, EditField> kEditMembers[] = {
+    {EditField::Edit1, &TForm1::Edit1}, {EditField::Edit2, &TForm1::Edit2}, {EditField::Edit3, &TForm1::Edit3},
+    {EditField::Edit4, &TForm1::Edit4}, {EditField::Edit5, &TForm1::Edit5}};
+constexpr MemberBinding<TLabel, ResultLabel> kResultLabelMembers[] = {
+    {ResultLabel::label3, &TForm1::label3},   {ResultLabel::Label4, &TForm1::Label4},
+    {ResultLabel::Label14, &TForm1::Label14}, {ResultLabel::Label15, &TForm1::Label15},
+    {ResultLabel::Label16, &TForm1::Label16}, {ResultLabel::Label17, &TForm1::Label17},
+    {ResultLabel::Label18, &TForm1::Label18}, {ResultLabel::Label19, &TForm1::Label19},
+    {ResultLabel::Label6, &TForm1::Label6},   {ResultLabel::Label8, &TForm1::Label8},
+    {ResultLabel::Label9, &TForm1::Label9},   {ResultLabel::Label10, &TForm1::Label10}};
+constexpr MemberBinding<TRadioButton, OptionButton> kOptionMembers[] = {
+    {OptionButton::RadioButton1, &TForm1::RadioButton1}, {OptionButton::RadioButton2, &TForm1::RadioButton2},
+    {OptionButton::RadioButton3, &TForm1::RadioButton3}, {OptionButton::RadioButton4, &TForm1::RadioButton4},
+    {OptionButton::RadioButton5, &TForm1::RadioButton5}, {OptionButton::RadioButton6, &TForm1::RadioButton6},
+    {OptionButton::RadioButton7, &TForm1::RadioButton7}, {OptionButton::RadioButton8, &TForm1::RadioButton8},
+    {OptionButton::RadioButton9, &TForm1::RadioButton9}};
+constexpr MemberBinding<QAction, MenuEntry> kMenuMembers[] = {
+    {MenuEntry::N1, &TForm1::N1}, {MenuEntry::N2, &TForm1::N2}, {MenuEntry::N3, &TForm1::N3},
+    {MenuEntry::N4, &TForm1::N4}, {MenuEntry::N5, &TForm1::N5}, {MenuEntry::N6, &TForm1::N6},
+    {MenuEntry::N7, &TForm1::N7}};
+
+template <typename Binding, std::size_t N>
+constexpr bool InEnumerationOrder(const Binding (&table)[N]) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (static_cast<std::size_t>(table[i].id) != i) return false;
+  }
+  return true;
+}
+static_assert(InEnumerationOrder(kEditMembers) && std::size(kEditMembers) == kEditFieldCount);
+static_assert(InEnumerationOrder(kResultLabelMembers) && std::size(kResultLabelMembers) == kResultLabelCount);
 
 // Which handler each component's click (or, for an option, its becoming
 // checked) runs.
+template <typename T>
 struct ClickBinding {
-  std::string_view component;
+  T* TForm1::*sender;
   void (TForm1::*handler)(QObject*);
 };
-constexpr ClickBinding kClickBindings[] = {
-    {"Button1", &TForm1::Button1Click},           {"N3", &TForm1::N3Click},
-    {"Button2", &TForm1::Button2Click},           {"N2", &TForm1::N2Click},
-    {"Button3", &TForm1::Button3Click},           {"N4", &TForm1::N4Click},
-    {"RadioButton1", &TForm1::RadioButton1Click}, {"RadioButton2", &TForm1::RadioButton2Click},
-    {"RadioButton3", &TForm1::RadioButton3Click}, {"RadioButton4", &TForm1::RadioButton4Click},
-    {"RadioButton5", &TForm1::RadioButton5Click}, {"RadioButton6", &TForm1::RadioButton6Click},
-    {"RadioButton7", &TForm1::RadioButton7Click}, {"RadioButton8", &TForm1::RadioButton8Click},
-    {"RadioButton9", &TForm1::RadioButton9Click}, {"N6", &TForm1::N6Click},
-    {"Image1", &TForm1::Image1Click},             {"N7", &TForm1::N7Click},
+constexpr ClickBinding<TButton> kButtonClicks[] = {
+    {&TForm1::Button1, &TForm1::Button1Click},
+    {&TForm1::Button2, &TForm1::Button2Click},
+    {&TForm1::Button3, &TForm1::Button3Click},
 };
+constexpr ClickBinding<QAction> kMenuClicks[] = {
+    {&TForm1::N3, &TForm1::N3Click}, {&TForm1::N2, &TForm1::N2Click}, {&TForm1::N4, &TForm1::N4Click},
+    {&TForm1::N6, &TForm1::N6Click}, {&TForm1::N7, &TForm1::N7Click},
+};
+constexpr ClickBinding<TRadioButton> kOptionClicks[] = {
+    {&TForm1::RadioButton1, &TForm1::RadioButton1Click}, {&TForm1::RadioButton2, &TForm1::RadioButton2Click},
+    {&TForm1::RadioButton3, &TForm1::RadioButton3Click}, {&TForm1::RadioButton4, &TForm1::RadioButton4Click},
+    {&TForm1::RadioButton5, &TForm1::RadioButton5Click}, {&TForm1::RadioButton6, &TForm1::RadioButton6Click},
+    {&TForm1::RadioButton7, &TForm1::RadioButton7Click}, {&TForm1::RadioButton8, &TForm1::RadioButton8Click},
+    {&TForm1::RadioButton9, &TForm1::RadioButton9Click},
+};
+constexpr ClickBinding<TImage> kImageClicks[] = {{&TForm1::Image1, &TForm1::Image1Click}};
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : TForm(parent) { setObjectName(QStringLiteral("Form1")); }
+TForm1::TForm1(QWidget* parent) : TForm(parent) { setObjectName(ToQString(FormName())); }
 
 void TForm1::LoadDefinition() {
   setWindowTitle(ToQString(kFormCaption));
@@ -190,7 +215,7 @@ void TForm1::CreateComponents() {
 
 void TForm1::CreateMenu() {
   MainMenu1 = menuBar();
-  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+  MainMenu1->setObjectName(ToQString(MenuBarName()));
   MainMenu1->setFont(QApplication::font(MainMenu1));  // the system's menu font, not the window's
   // Marked right to left: on a right-to-left desktop the bar entries stand at
   // the right end and their drop-downs open leftwards; elsewhere it is an
@@ -252,34 +277,34 @@ void TForm1::BindMembers() {
   auto bind = [this](const auto& table) {
     for (const auto& binding : table) {
       using Target = std::remove_pointer_t<std::remove_reference_t<decltype(this->*binding.member)>>;
-      this->*binding.member = qobject_cast<Target*>(components_.value(ToQString(binding.name)));
-      if (this->*binding.member == nullptr) throw Exception("no component named " + std::string(binding.name));
+      const std::string_view name = ComponentName(binding.id);
+      this->*binding.member = qobject_cast<Target*>(components_.value(ToQString(name)));
+      if (this->*binding.member == nullptr) throw Exception("no component named " + std::string(name));
     }
   };
   bind(kLabelMembers);
   bind(kImageMembers);
   bind(kButtonMembers);
+  bind(kResultLabelMembers);
   bind(kEditMembers);
   bind(kPanelMembers);
-  bind(kRadioMembers);
+  bind(kOptionMembers);
   bind(kMenuMembers);
 }
 
 void TForm1::BindEvents() {
-  for (const ClickBinding& binding : kClickBindings) {
-    QObject* sender = components_.value(ToQString(binding.component));
-    const auto handler = binding.handler;
-    auto run = [this, sender, handler] { RunHandler([&] { (this->*handler)(sender); }); };
-    if (auto* option = qobject_cast<TRadioButton*>(sender)) {
-      connect(option, &TRadioButton::becameChecked, this, run);
-    } else if (auto* button = qobject_cast<QAbstractButton*>(sender)) {
-      connect(button, &QAbstractButton::clicked, this, run);
-    } else if (auto* image = qobject_cast<TImage*>(sender)) {
-      connect(image, &TImage::clicked, this, run);
-    } else if (auto* action = qobject_cast<QAction*>(sender)) {
-      connect(action, &QAction::triggered, this, run);
+  auto bind = [this](const auto& table, auto signal) {
+    for (const auto& binding : table) {
+      QObject* sender = this->*binding.sender;
+      const auto handler = binding.handler;
+      connect(this->*binding.sender, signal, this,
+              [this, sender, handler] { RunHandler([&] { (this->*handler)(sender); }); });
     }
-  }
+  };
+  bind(kButtonClicks, &QAbstractButton::clicked);
+  bind(kMenuClicks, &QAction::triggered);
+  bind(kOptionClicks, &TRadioButton::becameChecked);
+  bind(kImageClicks, &TImage::clicked);
   Button1->onKeyPress = [this](char& key) { RunHandler([&] { Button1KeyPress(Button1, key); }); };
 }
 
@@ -308,16 +333,22 @@ void TForm1::ArrangeTabOrder() {
 
 QObject* TForm1::Component(std::string_view name) const { return components_.value(ToQString(name)); }
 
-std::string TForm1::FieldText(std::string_view editName) const {
-  const auto* edit = qobject_cast<const TEdit*>(Component(editName));
-  if (edit == nullptr) throw Exception("no edit field named " + std::string(editName));
-  return edit->text().toStdString();
+TEdit& TForm1::EditOf(EditField field) const {
+  TEdit* edit = this->*kEditMembers[IndexOf(field)].member;
+  if (edit == nullptr) throw Exception("the window is not built yet");
+  return *edit;
 }
 
-void TForm1::SetCaption(std::string_view labelName, std::string caption) {
-  auto* label = qobject_cast<TLabel*>(Component(labelName));
-  if (label == nullptr) throw Exception("no label named " + std::string(labelName));
-  label->SetCaption(QString::fromStdString(caption));
+TLabel& TForm1::LabelOf(ResultLabel label) const {
+  TLabel* caption = this->*kResultLabelMembers[IndexOf(label)].member;
+  if (caption == nullptr) throw Exception("the window is not built yet");
+  return *caption;
+}
+
+std::string TForm1::FieldText(EditField field) const { return EditOf(field).text().toStdString(); }
+
+void TForm1::SetCaption(ResultLabel label, std::string caption) {
+  LabelOf(label).SetCaption(QString::fromStdString(caption));
 }
 
 // Go: the body proportions, then the nutrition; an error in the first skips
@@ -332,14 +363,13 @@ void TForm1::Go() {
 void TForm1::Clear() {
   Edit1->clear();
   Edit2->clear();
-  for (std::string_view label : kBodyLabels) SetCaption(label, {});
-  for (std::string_view label : kNutritionLabels) SetCaption(label, {});
+  for (ResultLabel label : kBodyLabels) SetCaption(label, {});
+  for (ResultLabel label : kNutritionLabels) SetCaption(label, {});
 }
 
-void TForm1::WriteFactor(std::string_view optionButton) {
-  const std::optional<FactorOption> option = FindFactorOptionByButton(optionButton);
-  auto* field = qobject_cast<TEdit*>(Component(option->field));
-  field->setText(QString::fromStdString(FactorText(*option)));
+void TForm1::WriteFactor(OptionButton option) {
+  const FactorOption& factor = FactorOptionOf(option);
+  EditOf(factor.field).setText(QString::fromStdString(FactorText(factor)));
 }
 
 void TForm1::Button1Click(QObject*) { Go(); }
@@ -362,15 +392,15 @@ void TForm1::Button1KeyPress(QObject*, char& Key) {
   if (Key != '\b' && !digit && !firstComma) Key = '\0';
 }
 
-void TForm1::RadioButton1Click(QObject*) { WriteFactor("RadioButton1"); }
-void TForm1::RadioButton2Click(QObject*) { WriteFactor("RadioButton2"); }
-void TForm1::RadioButton3Click(QObject*) { WriteFactor("RadioButton3"); }
-void TForm1::RadioButton4Click(QObject*) { WriteFactor("RadioButton4"); }
-void TForm1::RadioButton5Click(QObject*) { WriteFactor("RadioButton5"); }
-void TForm1::RadioButton6Click(QObject*) { WriteFactor("RadioButton6"); }
-void TForm1::RadioButton7Click(QObject*) { WriteFactor("RadioButton7"); }
-void TForm1::RadioButton8Click(QObject*) { WriteFactor("RadioButton8"); }
-void TForm1::RadioButton9Click(QObject*) { WriteFactor("RadioButton9"); }
+void TForm1::RadioButton1Click(QObject*) { WriteFactor(OptionButton::RadioButton1); }
+void TForm1::RadioButton2Click(QObject*) { WriteFactor(OptionButton::RadioButton2); }
+void TForm1::RadioButton3Click(QObject*) { WriteFactor(OptionButton::RadioButton3); }
+void TForm1::RadioButton4Click(QObject*) { WriteFactor(OptionButton::RadioButton4); }
+void TForm1::RadioButton5Click(QObject*) { WriteFactor(OptionButton::RadioButton5); }
+void TForm1::RadioButton6Click(QObject*) { WriteFactor(OptionButton::RadioButton6); }
+void TForm1::RadioButton7Click(QObject*) { WriteFactor(OptionButton::RadioButton7); }
+void TForm1::RadioButton8Click(QObject*) { WriteFactor(OptionButton::RadioButton8); }
+void TForm1::RadioButton9Click(QObject*) { WriteFactor(OptionButton::RadioButton9); }
 
 void TForm1::N6Click(QObject*) { OpenLink(kAuthorMailLink); }
 void TForm1::Image1Click(QObject*) { OpenLink(kHomePageLink); }

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 
+#include "calc/factor_texts.h"
 #include "calc/form_fields.h"
 #include "ui/t_form.h"
 
@@ -30,11 +31,12 @@ class TForm1 : public TForm, public FormFields {
   // tab order. Called once, right after construction.
   void LoadDefinition();
 
-  // FormFields: the edit fields' texts and the result labels' captions, by name.
-  std::string FieldText(std::string_view editName) const override;
-  void SetCaption(std::string_view labelName, std::string caption) override;
+  // FormFields: the edit fields' texts and the result labels' captions.
+  std::string FieldText(EditField field) const override;
+  void SetCaption(ResultLabel label, std::string caption) override;
 
-  // Any component by its design name, for the window's own code and for tests.
+  // Any component or menu entry by its design name, for tests; null if there
+  // is none.
   QObject* Component(std::string_view name) const;
 
   // Components.
@@ -85,7 +87,9 @@ class TForm1 : public TForm, public FormFields {
 
   void Go();
   void Clear();
-  void WriteFactor(std::string_view optionButton);
+  void WriteFactor(OptionButton option);
+  TEdit& EditOf(EditField field) const;
+  TLabel& LabelOf(ResultLabel label) const;
 
   QHash<QString, QObject*> components_;
   int textHeight_ = 13;  // of "0" in the window font, as measured on this screen

@@ -20,7 +20,6 @@
 #include <string>
 #include <string_view>
 
-#include "calc/decimal_separator.h"
 #include "calc/errors.h"
 #include "calc/number_to_text.h"
 #include "calc/store_double.h"
@@ -196,7 +195,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   // The first byte picks the separator, so both common ones get explored.
   const char separator = (data[0] & 1) != 0 ? ',' : '.';
-  stelvaro::SetDecimalSeparator(separator);
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
   const Reading reading = Recognise(text, separator);
@@ -214,7 +212,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   Extended parsed;
   try {
-    parsed = stelvaro::TextToNumber(text);
+    parsed = stelvaro::TextToNumber(text, separator);
   } catch (const stelvaro::EConvertError& error) {
     Check(error.Message() == "'" + std::string(text) + "' is not a valid floating point value", "message");
     Check(!grammatical || !fits, "a number of the grammar within range was rejected");
@@ -234,7 +232,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   const long double value = ToX87(parsed);
-  CheckShown(stelvaro::NumberToText(parsed), value, separator);
+  CheckShown(stelvaro::NumberToText(parsed, separator), value, separator);
 
   double stored;
   try {
@@ -244,12 +242,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   Check(stored == static_cast<double>(value), "stored double is not the nearest");
-  const std::string shown = stelvaro::NumberToText(stored);
+  const std::string shown = stelvaro::NumberToText(stored, separator);
   CheckShown(shown, stored, separator);
-  const Extended reparsed = stelvaro::TextToNumber(shown);  // must not throw
+  const Extended reparsed = stelvaro::TextToNumber(shown, separator);  // must not throw
   // Rounding to four digits may carry the largest doubles past the double
   // range (1,7976E308 shows as 1,798E308); everything else is a fixed point.
   const double again = reparsed.ToDouble();
-  if (std::isfinite(again)) Check(stelvaro::NumberToText(again) == shown, "format of parse of format differs");
+  if (std::isfinite(again)) Check(stelvaro::NumberToText(again, separator) == shown, "format of parse of format differs");
   return 0;
 }
