@@ -12,6 +12,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
+#include "ui/mul_div.h"
 #include "ui/readable_text_colour.h"
 #include "ui/screen_scaling.h"
 #include "ui/system_colours.h"
