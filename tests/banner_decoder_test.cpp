@@ -92,9 +92,10 @@ TEST_F(BannerDecoder, PaletteOnlyAtEightBitsOrFewer) {
     bool palette;
   };
   for (const Case c : {Case{1, true}, {4, true}, {8, true}, {9, false}, {16, false}, {24, false}, {32, false}}) {
+    SCOPED_TRACE(std::to_string(c.bits) + " bits");
     const QImage image = DecodeBanner(BannerBytes(), c.bits);
-    EXPECT_EQ(image.size(), QSize(kWidth, kHeight)) << c.bits << " bits";
-    EXPECT_EQ(image.format() == QImage::Format_Indexed8, c.palette) << c.bits << " bits";
+    EXPECT_EQ(image.size(), QSize(kWidth, kHeight));
+    EXPECT_EQ(image.format() == QImage::Format_Indexed8, c.palette);
   }
 }
 

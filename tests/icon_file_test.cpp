@@ -149,14 +149,15 @@ TEST_F(IconFile, RedLetteringOnTransparentGround) {
 TEST(IconFiles, HicolorThemeCopiesHaveTheirSizes) {
   for (const int size : {32, 48, 128}) {
     const std::string name = std::to_string(size) + "x" + std::to_string(size);
+    SCOPED_TRACE(name);
     const Bytes png = ReadFile(kIconsDir + "/hicolor/" + name + "/apps/org.stelvaro.Stelvaro.png");
-    ASSERT_GE(png.size(), 33u) << name;
-    EXPECT_EQ(Bytes(png.begin(), png.begin() + 8), (Bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'})) << name;
-    EXPECT_EQ(std::string(png.begin() + 12, png.begin() + 16), "IHDR") << name;
-    EXPECT_EQ(Be32(png, 16), static_cast<std::uint32_t>(size)) << name;
-    EXPECT_EQ(Be32(png, 20), static_cast<std::uint32_t>(size)) << name;
-    EXPECT_EQ(png[24], 8) << name << ": bit depth";
-    EXPECT_EQ(png[25], 6) << name << ": colour type RGBA";
+    ASSERT_GE(png.size(), 33u);
+    EXPECT_EQ(Bytes(png.begin(), png.begin() + 8), (Bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}));
+    EXPECT_EQ(std::string(png.begin() + 12, png.begin() + 16), "IHDR");
+    EXPECT_EQ(Be32(png, 16), static_cast<std::uint32_t>(size));
+    EXPECT_EQ(Be32(png, 20), static_cast<std::uint32_t>(size));
+    EXPECT_EQ(png[24], 8) << "bit depth";
+    EXPECT_EQ(png[25], 6) << "colour type RGBA";
   }
   const Bytes svg = ReadFile(kIconsDir + "/hicolor/scalable/apps/org.stelvaro.Stelvaro.svg");
   const std::string text(svg.begin(), svg.end());

@@ -61,7 +61,17 @@ Seen RunWith(std::vector<std::string> arguments) {
   return seen;
 }
 
-class ProgramArguments : public ::testing::TestWithParam<std::vector<std::string>> {};
+// Arguments after the program's name, under a name for the test's own.
+struct Arguments {
+  const char* name;
+  std::vector<std::string> words;
+};
+
+void PrintTo(const Arguments& arguments, std::ostream* out) {
+  for (const std::string& word : arguments.words) *out << word << ' ';
+}
+
+class ProgramArguments : public ::testing::TestWithParam<Arguments> {};
 
 TEST_P(ProgramArguments, ChangeNothing) {
   const Seen plain = RunWith({});
@@ -69,14 +79,15 @@ TEST_P(ProgramArguments, ChangeNothing) {
   ASSERT_EQ(plain.exitCode, 0);
   ASSERT_EQ(plain.arguments, QStringList{"Stelvaro"});
   ASSERT_EQ(plain.title, "program_arguments_tests");  // still from the executable's file name
-  EXPECT_EQ(RunWith(GetParam()), plain);
+  EXPECT_EQ(RunWith(GetParam().words), plain);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ToolkitOptionsAndOthers, ProgramArguments,
-    ::testing::Values(std::vector<std::string>{"-reverse"}, std::vector<std::string>{"-style", "windows"},
-                      std::vector<std::string>{"-style=windows"}, std::vector<std::string>{"-platform", "xyz"},
-                      std::vector<std::string>{"--", "-reverse", "file.txt"}));
+    ::testing::Values(Arguments{"Reverse", {"-reverse"}}, Arguments{"StyleApart", {"-style", "windows"}},
+                      Arguments{"StyleJoined", {"-style=windows"}}, Arguments{"Platform", {"-platform", "xyz"}},
+                      Arguments{"AfterDoubleDash", {"--", "-reverse", "file.txt"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace stelvaro

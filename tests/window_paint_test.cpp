@@ -12,6 +12,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
+#include "ui/mul_div.h"
 #include "ui/readable_text_colour.h"
 #include "ui/screen_scaling.h"
 #include "ui/system_colours.h"
@@ -272,17 +273,18 @@ TEST(ReadableTextColour, TheSchemesColourWhereItContrastsEnoughElseBlack) {
   EXPECT_NEAR(ContrastRatio(QColor(0xF1, 0xF1, 0xF1), QColor(0xC0, 0xC0, 0xC0)), 1.61, 0.01);
   const QColor silver(0xC0, 0xC0, 0xC0);
   const struct {
+    const char* name;
     QColor text, background, shown;
   } cases[] = {
-      {QColor(0xF1, 0xF1, 0xF1), silver, Qt::black},                       // light text on silver
-      {QColor(0x00, 0x00, 0x80), silver, QColor(0x00, 0x00, 0x80)},        // navy is readable: kept
-      {QColor(0x59, 0x59, 0x59), silver, Qt::black},                       // 3.9 : 1 falls short
-      {QColor(0xFC, 0xFC, 0xFC), QColor(0x31, 0x36, 0x3B), QColor(0xFC, 0xFC, 0xFC)},
-      {QColor(0x20, 0x20, 0x20), QColor(0x10, 0x10, 0x10), Qt::white},    // too dark even for black
+      {"light text on silver", QColor(0xF1, 0xF1, 0xF1), silver, Qt::black},
+      {"navy is readable: kept", QColor(0x00, 0x00, 0x80), silver, QColor(0x00, 0x00, 0x80)},
+      {"3.9 : 1 falls short", QColor(0x59, 0x59, 0x59), silver, Qt::black},
+      {"light text on a dark face: kept", QColor(0xFC, 0xFC, 0xFC), QColor(0x31, 0x36, 0x3B), QColor(0xFC, 0xFC, 0xFC)},
+      {"too dark even for black", QColor(0x20, 0x20, 0x20), QColor(0x10, 0x10, 0x10), Qt::white},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ReadableTextColour(c.text, c.background), c.shown) << c.text.name().toStdString() << " on "
-                                                                  << c.background.name().toStdString();
+    SCOPED_TRACE(std::string(c.name) + ": " + c.text.name().toStdString() + " on " + c.background.name().toStdString());
+    EXPECT_EQ(ReadableTextColour(c.text, c.background), c.shown);
   }
 }
 
@@ -311,7 +313,8 @@ TEST_P(WindowScaling, FollowsTheScreensTextSize) {
   EXPECT_EQ(form->OuterFrame().size(), QSize(615, 373));
 }
 
-INSTANTIATE_TEST_SUITE_P(PixelsPerInch, WindowScaling, ::testing::Values(96, 120, 144));
+INSTANTIATE_TEST_SUITE_P(PixelsPerInch, WindowScaling, ::testing::Values(96, 120, 144),
+                         [](const auto& info) { return std::to_string(info.param) + "Dpi"; });
 
 TEST(MenuBar, RightToLeftOnlyWhereTheDesktopRunsRightToLeft) {
   Application();

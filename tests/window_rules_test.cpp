@@ -50,14 +50,20 @@ TEST(ElideMiddleForBox, KeepsStartAndEndOfALongTextBetweenWholeCharacters) {
   const QString face = QString::fromUtf8("\U0001F600");
   const QString accented = QString::fromUtf8("e\u0301");
   const struct {
+    const char* name;
     QString text, shown;
   } cases[] = {
-      {QString(4, QLatin1Char('a')) + face + QString(20, QLatin1Char('b')), "aaaa…bbbbb"},
-      {QString(4, QLatin1Char('a')) + accented + QString(20, QLatin1Char('b')), "aaaa…bbbbb"},
-      {QString(20, QLatin1Char('a')) + face + QString(4, QLatin1Char('b')), "aaaaa…bbbb"},
-      {QString(20, QLatin1Char('a')) + accented + QString(4, QLatin1Char('b')), "aaaaa…bbbb"},
+      {"two code units at the first cut", QString(4, QLatin1Char('a')) + face + QString(20, QLatin1Char('b')), "aaaa…bbbbb"},
+      {"an accented letter at the first cut", QString(4, QLatin1Char('a')) + accented + QString(20, QLatin1Char('b')),
+       "aaaa…bbbbb"},
+      {"two code units at the second cut", QString(20, QLatin1Char('a')) + face + QString(4, QLatin1Char('b')), "aaaaa…bbbb"},
+      {"an accented letter at the second cut", QString(20, QLatin1Char('a')) + accented + QString(4, QLatin1Char('b')),
+       "aaaaa…bbbb"},
   };
-  for (const auto& c : cases) EXPECT_EQ(ElideMiddleForBox(c.text, 10), c.shown) << c.text.toStdString();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ElideMiddleForBox(c.text, 10), c.shown);
+  }
 }
 
 TEST(AllowBreaksInLongWords, OnlyInsideLongWordsAndBetweenWholeCharacters) {
@@ -92,6 +98,9 @@ TEST(AccessLetters, FirstFreeDigitOrLatinLetterPerLevel) {
       {{"1st", "1x"}, {"&1st", "1&x"}},
   };
   for (const Case& c : cases) {
+    std::string level;
+    for (std::string_view caption : c.captions) level += (level.empty() ? "" : " | ") + std::string(caption);
+    SCOPED_TRACE(level);
     const auto positions = AccessLetterPositions(c.captions);
     std::vector<std::string> marked;
     for (std::size_t i = 0; i < c.captions.size(); ++i) marked.push_back(MarkAccessLetter(c.captions[i], positions[i]));

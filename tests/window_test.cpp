@@ -89,6 +89,8 @@ TEST_F(OptionGroups, AClickAnywhereInAnOptionsRectangleChecksIt) {
                              r.center(),      QPoint(r.right(), r.center().y()),
                              QPoint(r.center().x(), r.top()), QPoint(r.right() - 3, r.bottom())};
     for (const QPoint& point : points) {
+      SCOPED_TRACE(option->objectName().toStdString() + " clicked at " + std::to_string(point.x()) + ',' +
+                   std::to_string(point.y()));
       TRadioButton* expected = owner(option->parentWidget(), point);
       ASSERT_NE(expected, nullptr);
       // Another option of the group checked first, so that the click has something to do.
@@ -100,8 +102,7 @@ TEST_F(OptionGroups, AClickAnywhereInAnOptionsRectangleChecksIt) {
       }
       const QPoint at = option->parentWidget()->mapTo(form, point);
       QTest::mouseClick(window, Qt::LeftButton, {}, at);
-      EXPECT_TRUE(expected->isChecked()) << option->objectName().toStdString() << " clicked at " << point.x() << ','
-                                         << point.y() << " should check " << expected->objectName().toStdString();
+      EXPECT_TRUE(expected->isChecked()) << "should check " << expected->objectName().toStdString();
     }
   }
   EXPECT_EQ(form->Edit5->text(), "314");  // the last click, on Набрать's bottom row, ran its handler
@@ -240,7 +241,8 @@ TEST_F(Commands, ClearKeepsTheChoicesForTheNextGo) {
   EXPECT_EQ(form->Edit1->text(), "");
   EXPECT_EQ(form->Edit2->text(), "");
   for (const QString& label : kBodyLabelNames + kNutritionLabelNames) {
-    EXPECT_EQ(Caption(label.toStdString()), "") << label.toStdString();
+    SCOPED_TRACE(label.toStdString());
+    EXPECT_EQ(Caption(label.toStdString()), "");
     EXPECT_EQ(qobject_cast<QWidget*>(form->Component(label.toStdString()))->size(), QSize(3, 13));
   }
   EXPECT_TRUE(form->RadioButton1->isChecked());
@@ -329,9 +331,10 @@ TEST_F(Commands, EveryControlHasANameForScreenReaders) {
       {"Panel1", "Пропорции тела"},           {"Panel2", "Питание на день"},
   };
   for (const auto& [component, name] : names) {
+    SCOPED_TRACE(component);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(form->Component(component));
-    ASSERT_NE(accessible, nullptr) << component;
-    EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(name)) << component;
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(name));
   }
   form->SetCaption(ResultLabel::Label8, "Протеина в сутки  96 грамм");
   QAccessibleInterface* line = QAccessible::queryAccessibleInterface(form->Label8);

@@ -6,20 +6,14 @@
 #include <QRadioButton>
 #include <QWidget>
 
-#include "ui/t_button.h"
-#include "ui/t_edit.h"
-#include "ui/t_panel.h"
-#include "ui/t_radio_button.h"
+#include "ui/windowed_control.h"
 
 namespace stelvaro {
 namespace {
 
 // Controls with a window of their own can hold the focus, panels included:
 // they are no tab stops, but an arrow key reaches them like any other.
-bool IsWindowedControl(const QWidget* widget) {
-  return qobject_cast<const TButton*>(widget) || qobject_cast<const TEdit*>(widget) ||
-         qobject_cast<const TPanel*>(widget) || qobject_cast<const TRadioButton*>(widget);
-}
+bool IsWindowedControl(const QWidget* widget) { return dynamic_cast<const WindowedControl*>(widget) != nullptr; }
 
 // The parent's windowed children in the window's tab chain order.
 QList<QWidget*> SiblingsInTabOrder(QWidget* focused) {

@@ -1,7 +1,7 @@
 #pragma once
 // Arrow keys on a control that does not use them itself: the focus moves to
-// the next (Right, Down) or previous (Left, Up) control of the same parent in
-// tab order that is visible and enabled, wrapping, tab stop or not.
+// the next (Right, Down) or previous (Left, Up) windowed control of the same
+// parent in tab order that is visible and enabled, wrapping, tab stop or not.
 
 class QKeyEvent;
 class QWidget;

@@ -1,7 +1,6 @@
 #include "ui/screen_scaling.h"
 
 #include <QGuiApplication>
-#include <QLocale>
 #include <QScreen>
 #include <cmath>
 
@@ -22,10 +21,5 @@ int ScreenPixelsPerInch() {
 }
 
 void OverrideScreenPixelsPerInch(int pixelsPerInch) { gOverride = pixelsPerInch; }
-
-bool RightToLeftSupportEnabled() {
-  return QGuiApplication::layoutDirection() == Qt::RightToLeft ||
-         QLocale::system().textDirection() == Qt::RightToLeft;
-}
 
 }  // namespace stelvaro

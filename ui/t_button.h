@@ -6,9 +6,11 @@
 #include <QPushButton>
 #include <functional>
 
+#include "ui/windowed_control.h"
+
 namespace stelvaro {
 
-class TButton : public QPushButton {
+class TButton : public QPushButton, public WindowedControl {
   Q_OBJECT
  public:
   explicit TButton(QWidget* parent);

@@ -3,9 +3,11 @@
 
 #include <QLineEdit>
 
+#include "ui/windowed_control.h"
+
 namespace stelvaro {
 
-class TEdit : public QLineEdit {
+class TEdit : public QLineEdit, public WindowedControl {
   Q_OBJECT
  public:
   explicit TEdit(QWidget* parent);

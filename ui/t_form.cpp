@@ -7,12 +7,11 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include "ui/form_layout.h"
 #include "ui/system_colours.h"
 
 namespace stelvaro {
 
-TForm::TForm(QWidget* parent) : QMainWindow(parent) {
+TForm::TForm(int borderWidth, QWidget* parent) : QMainWindow(parent) {
   menuBar()->setNativeMenuBar(false);  // the bar belongs to the window, as designed
 
   QPalette windowColours = palette();
@@ -22,7 +21,7 @@ TForm::TForm(QWidget* parent) : QMainWindow(parent) {
   band_ = new QWidget(this);
   band_->setAutoFillBackground(true);
   auto* layout = new QVBoxLayout(band_);
-  layout->setContentsMargins(kFormBorderWidth, kFormBorderWidth, kFormBorderWidth, kFormBorderWidth);
+  layout->setContentsMargins(borderWidth, borderWidth, borderWidth, borderWidth);
   layout->setSpacing(0);
 
   scroller_ = new QScrollArea(band_);

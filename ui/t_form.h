@@ -1,6 +1,6 @@
 #pragma once
-// A top-level window of the calculator: menu bar, a one-pixel band in the
-// window colour, and a client area that scrolls when it is smaller than its
+// A top-level window of the calculator: menu bar, a border band in the window
+// colour, and a client area that scrolls when it is smaller than its
 // contents. Controls are placed on the client area at absolute positions.
 
 #include <QMainWindow>
@@ -13,7 +13,9 @@ namespace stelvaro {
 class TForm : public QMainWindow {
   Q_OBJECT
  public:
-  explicit TForm(QWidget* parent = nullptr);
+  // `borderWidth`: the band between the window's edge and its client area,
+  // in pixels; each window says how wide its own is.
+  explicit TForm(int borderWidth, QWidget* parent = nullptr);
 
   // The parent of the window's own controls.
   QWidget* ClientArea() const { return client_; }

@@ -17,7 +17,9 @@
 #include "ui/handler_errors.h"
 #include "ui/links.h"
 #include "ui/menu_access_letters.h"
+#include "ui/mul_div.h"
 #include "calc/nutrition.h"
+#include "ui/right_to_left_support.h"
 #include "ui/screen_scaling.h"
 #include "ui/system_colours.h"
 #include "ui/t_button.h"
@@ -52,6 +54,34 @@ QByteArray BannerBytes() {
   QFile file(QStringLiteral(":/stelvaro/banner.jpg"));
   if (!file.open(QIODevice::ReadOnly)) return {};
   return file.readAll();
+}
+
+// A new control of the definition's kind with its caption or contents; a
+// panel's colour follows `windowColours`.
+QWidget* NewControl(const ComponentDefinition& definition, QWidget* parent, const QPalette& windowColours) {
+  const QString caption = ToQString(definition.caption);
+  switch (definition.kind) {
+    case ComponentKind::Label: {
+      auto* label = new TLabel(parent);
+      label->SetCaption(caption);
+      return label;
+    }
+    case ComponentKind::Image: return new TImage(parent, BannerBytes());
+    case ComponentKind::Button: {
+      auto* button = new TButton(parent);
+      button->setText(caption);
+      button->setCursor(Qt::ArrowCursor);
+      return button;
+    }
+    case ComponentKind::Edit: return new TEdit(parent);
+    case ComponentKind::Panel: return new TPanel(parent, PanelColour(definition.colour, windowColours));
+    case ComponentKind::RadioButton: {
+      auto* option = new TRadioButton(parent);
+      option->setText(caption);
+      return option;
+    }
+  }
+  throw Exception("unknown kind of component: " + std::string(definition.name));
 }
 
 template <typename T, typename Id>
@@ -131,7 +161,7 @@ constexpr ClickBinding<TImage> kImageClicks[] = {{&TForm1::Image1, &TForm1::Imag
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : TForm(parent) { setObjectName(ToQString(FormName())); }
+TForm1::TForm1(QWidget* parent) : TForm(kFormBorderWidth, parent) { setObjectName(ToQString(FormName())); }
 
 void TForm1::LoadDefinition() {
   setWindowTitle(ToQString(kFormCaption));
@@ -141,6 +171,7 @@ void TForm1::LoadDefinition() {
   setFont(WindowFont(MulDiv(kDesignFontPixelHeight, ScreenPixelsPerInch(), kDesignPixelsPerInch)));
   textHeight_ = QFontMetrics(font()).height();
   CreateComponents();
+  PlaceComponents();
   CreateMenu();
   BindMembers();
   BindEvents();
@@ -151,38 +182,15 @@ void TForm1::LoadDefinition() {
   Button1->setFocus(Qt::OtherFocusReason);
 }
 
+// Each component of the definition, in creation order, under its parent,
+// with its caption, font and the name a screen reader gives it.
 void TForm1::CreateComponents() {
   for (const ComponentDefinition& definition : FormComponents()) {
     QWidget* parent = definition.parent.empty()
                           ? ClientArea()
                           : qobject_cast<QWidget*>(components_.value(ToQString(definition.parent)));
     if (parent == nullptr) throw Exception("no parent named " + std::string(definition.parent));
-    QWidget* widget = nullptr;
-    const QString caption = ToQString(definition.caption);
-    switch (definition.kind) {
-      case ComponentKind::Label: {
-        auto* label = new TLabel(parent);
-        label->SetCaption(caption);
-        widget = label;
-        break;
-      }
-      case ComponentKind::Image: widget = new TImage(parent, BannerBytes()); break;
-      case ComponentKind::Button: {
-        auto* button = new TButton(parent);
-        button->setText(caption);
-        button->setCursor(Qt::ArrowCursor);
-        widget = button;
-        break;
-      }
-      case ComponentKind::Edit: widget = new TEdit(parent); break;
-      case ComponentKind::Panel: widget = new TPanel(parent, PanelColour(definition.colour, palette())); break;
-      case ComponentKind::RadioButton: {
-        auto* option = new TRadioButton(parent);
-        option->setText(caption);
-        widget = option;
-        break;
-      }
-    }
+    QWidget* widget = NewControl(definition, parent, palette());
     widget->setObjectName(ToQString(definition.name));
     if (definition.bold) {
       // Fonts of their own do not follow the screen's text size, only the
@@ -191,6 +199,22 @@ void TForm1::CreateComponents() {
       bold.setBold(true);
       widget->setFont(bold);
     }
+    if (!definition.accessibleName.empty()) widget->setAccessibleName(ToQString(definition.accessibleName));
+    components_.insert(widget->objectName(), widget);
+  }
+}
+
+// Each component at its place and size, scaled to the measured text height,
+// then stacked: labels and the picture have no window of their own, so they
+// lie under every windowed control of their parent, among themselves in
+// creation order.
+void TForm1::PlaceComponents() {
+  const auto definitions = FormComponents();
+  auto widgetOf = [this](const ComponentDefinition& definition) {
+    return qobject_cast<QWidget*>(components_.value(ToQString(definition.name)));
+  };
+  for (const ComponentDefinition& definition : definitions) {
+    QWidget* widget = widgetOf(definition);
     QRect place(definition.left, definition.top, definition.width, definition.height);
     if (textHeight_ != kDesignTextHeight) {
       place = ScaleRect(place, textHeight_, kDesignTextHeight);
@@ -200,16 +224,9 @@ void TForm1::CreateComponents() {
     widget->move(place.topLeft());
     // Labels size themselves to their caption; everything else keeps its size.
     if (definition.kind != ComponentKind::Label) widget->resize(place.size());
-    if (!definition.accessibleName.empty()) widget->setAccessibleName(ToQString(definition.accessibleName));
-    components_.insert(widget->objectName(), widget);
   }
-  // Labels and the picture have no window of their own: they lie under every
-  // windowed control of their parent, among themselves in creation order.
-  const auto definitions = FormComponents();
   for (auto it = definitions.rbegin(); it != definitions.rend(); ++it) {
-    if (it->kind == ComponentKind::Label || it->kind == ComponentKind::Image) {
-      qobject_cast<QWidget*>(components_.value(ToQString(it->name)))->lower();
-    }
+    if (it->kind == ComponentKind::Label || it->kind == ComponentKind::Image) widgetOf(*it)->lower();
   }
 }
 

@@ -79,6 +79,7 @@ class TForm1 : public TForm, public FormFields {
 
  private:
   void CreateComponents();
+  void PlaceComponents();
   void CreateMenu();
   void BindMembers();
   void BindEvents();

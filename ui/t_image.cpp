@@ -8,6 +8,7 @@
 
 #include "ui/banner_decoder.h"
 #include "ui/display_depth.h"
+#include "ui/parent_background.h"
 
 namespace stelvaro {
 
@@ -35,8 +36,7 @@ const QImage& TImage::Picture() {
 
 void TImage::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const QWidget* surface = parentWidget();
-  painter.fillRect(rect(), surface ? surface->palette().color(surface->backgroundRole()) : palette().color(QPalette::Button));
+  FillWithParentBackground(painter, *this);
   const QImage& picture = Picture();
   if (!picture.isNull()) painter.drawImage(QPoint(0, 0), picture);
 }

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "ui/parent_background.h"
 #include "ui/readable_text_colour.h"
 #include "ui/system_colours.h"
 
@@ -39,9 +40,7 @@ void TLabel::changeEvent(QEvent* event) {
 
 void TLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const QWidget* surface = parentWidget();
-  const QColor background = surface ? surface->palette().color(surface->backgroundRole()) : palette().color(QPalette::Button);
-  painter.fillRect(rect(), background);
+  const QColor background = FillWithParentBackground(painter, *this);
   painter.setPen(ReadableTextColour(ColourOf(SystemColour::WindowText, palette()), background));
   painter.setFont(font());
   painter.drawText(QRect(0, 0, width(), height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextExpandTabs, text());

@@ -4,9 +4,11 @@
 
 #include <QWidget>
 
+#include "ui/windowed_control.h"
+
 namespace stelvaro {
 
-class TPanel : public QWidget {
+class TPanel : public QWidget, public WindowedControl {
   Q_OBJECT
  public:
   TPanel(QWidget* parent, const QColor& colour);

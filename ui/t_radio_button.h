@@ -4,9 +4,11 @@
 
 #include <QRadioButton>
 
+#include "ui/windowed_control.h"
+
 namespace stelvaro {
 
-class TRadioButton : public QRadioButton {
+class TRadioButton : public QRadioButton, public WindowedControl {
   Q_OBJECT
  public:
   explicit TRadioButton(QWidget* parent);

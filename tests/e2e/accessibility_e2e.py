@@ -14,7 +14,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import window_e2e as harness  # noqa: E402  (X server, accessibility bus, reading the lines)
+import harness  # noqa: E402  (X server, accessibility bus, reading the lines)
 
 # Control role and name → what a screen reader announces, for the controls
 # that have no visible caption of their own.
@@ -26,26 +26,6 @@ NAMED_FIELDS = {
     "Поправка калорий на цель": "goal offset",
 }
 GROUPS = ("Ваш образ жизни", "Как набираете вес:", "Чего хотит добиться:", "Пропорции тела", "Питание на день")
-
-
-def act(acc, *wanted):
-    """Runs the first of the wanted actions the control offers."""
-    action = acc.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    for name in wanted:
-        if name in names:
-            return action.doAction(names.index(name))
-    raise harness.Fatal(f"{acc.name!r} offers none of {wanted}: {names}")
-
-
-def exit_through_action(checks, pyatspi, ui, proc):
-    harness.step("Exit through its action")
-    act(ui.find(pyatspi.ROLE_PUSH_BUTTON, "Exit"), "Press", "press", "click")
-    try:
-        code = proc.wait(timeout=10)
-    except subprocess.TimeoutExpired:
-        code = None
-    checks.check("Exit ends the program with exit code 0", code == 0, f"exit code {code}")
 
 
 def start_and_find(pyatspi, program, env):
@@ -85,14 +65,14 @@ def main():
         fields["wrist"].queryEditableText().setTextContents("17")
         fields["weight"].queryEditableText().setTextContents("80")
         for option in ("Активный", "Нормально", "Сбросить"):
-            act(ui.find(pyatspi.ROLE_RADIO_BUTTON, option), "Toggle", "Press", "toggle", "press", "click")
+            harness.act(ui.find(pyatspi.ROLE_RADIO_BUTTON, option), "Toggle", "Press", "toggle", "press", "click")
         checks.check("the chosen way of life fills the protein factor field",
                      harness.wait_value(lambda: ui.text_of(fields["protein factor"]), "1.2") == "1.2")
-        act(ui.find(pyatspi.ROLE_PUSH_BUTTON, "Go ! "), "Press", "press", "click")
+        harness.act(ui.find(pyatspi.ROLE_PUSH_BUTTON, "Go ! "), "Press", "press", "click")
         harness.expect_lines(checks, ui, "the twelve lines read back as text", harness.EXPECTED_BODY,
                              harness.EXPECTED_NUTRITION)
 
-        exit_through_action(checks, pyatspi, ui, proc)
+        harness.exit_through_action(checks, pyatspi, ui, proc)
 
         # A desktop set to a larger text size (Xft.dpi 120): the window scales
         # itself once, by the height of its text, and not again by the toolkit.

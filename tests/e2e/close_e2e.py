@@ -14,7 +14,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import window_e2e as harness  # noqa: E402  (the X server and polling helpers)
+import harness  # noqa: E402  (the X server and polling helpers)
 
 EXIT_TIMEOUT = 10.0
 

@@ -16,7 +16,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import window_e2e as harness  # noqa: E402  (the X server and polling helpers)
+import harness  # noqa: E402  (the X server and polling helpers)
 
 
 def wm_class(x, program):

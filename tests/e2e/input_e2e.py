@@ -21,7 +21,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import window_e2e as harness  # noqa: E402  (X server, accessibility bus, polling)
+import harness  # noqa: E402  (X server, accessibility bus, polling)
 
 # The option groups: each panel with its hidden factor field, and its options
 # in creation order (a later one lies above an earlier one where they

@@ -25,8 +25,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import window_e2e as harness  # noqa: E402  (checks, polling, accessibility, the lines)
-from accessibility_e2e import act, exit_through_action  # noqa: E402
+import harness  # noqa: E402  (checks, polling, accessibility, the lines)
 
 APP_ID = "org.stelvaro.Stelvaro"
 DESKTOP_ENTRY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "linux",
@@ -227,8 +226,8 @@ def main():
         wrist.queryEditableText().setTextContents("17")
         weight.queryEditableText().setTextContents("80")
         for option in ("Активный", "Нормально", "Сбросить"):
-            act(ui.find(pyatspi.ROLE_RADIO_BUTTON, option), "Toggle", "Press", "toggle", "press", "click")
-        act(ui.find(pyatspi.ROLE_PUSH_BUTTON, "Go ! "), "Press", "press", "click")
+            harness.act(ui.find(pyatspi.ROLE_RADIO_BUTTON, option), "Toggle", "Press", "toggle", "press", "click")
+        harness.act(ui.find(pyatspi.ROLE_PUSH_BUTTON, "Go ! "), "Press", "press", "click")
         harness.expect_lines(checks, ui, "Go gives the twelve lines", harness.EXPECTED_BODY,
                              harness.EXPECTED_NUTRITION)
 
@@ -253,7 +252,7 @@ def main():
             silver = harness.patch_colours(harness.rgb_pixels(cut), 0, 0, w, h)
             checks.check("the screenshot shows the window's silver option panels", harness.SILVER in silver)
 
-        exit_through_action(checks, pyatspi, ui, proc)
+        harness.exit_through_action(checks, pyatspi, ui, proc)
     except harness.Fatal as error:
         print(f"stopped: {error}", flush=True)
         if not error.counted:
