@@ -8,10 +8,8 @@ Usage (inside a D-Bus session of its own):
 """
 
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402  (X server, accessibility bus, reading the lines)
@@ -39,14 +37,10 @@ def main():
 
     program = os.path.abspath(sys.argv[1])
     checks = harness.Checks()
-    xvfb = proc = None
-    runtime_dir = tempfile.mkdtemp(prefix="stelvaro-a11y-")
+    proc = None
+    session = harness.AccessibleSession("stelvaro-a11y-")
     try:
-        xvfb, display = harness.start_xvfb()
-        checks.require("accessibility is switched on for the session", harness.enable_accessibility(runtime_dir))
-        env = dict(os.environ, DISPLAY=display, LC_ALL="C.UTF-8", QT_QPA_PLATFORM="xcb",
-                   XDG_RUNTIME_DIR=runtime_dir)
-        env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
+        env = session.start(checks)
         proc, ui = start_and_find(pyatspi, program, env)
         checks.require("the window shows up over AT-SPI", ui is not None)
 
@@ -78,7 +72,7 @@ def main():
         # itself once, by the height of its text, and not again by the toolkit.
         harness.step("at 120 dots per inch")
         subprocess.run(["xrdb", "-nocpp", "-merge", "-"], input="Xft.dpi: 120\n", text=True, check=True,
-                       env=dict(os.environ, DISPLAY=display), timeout=harness.UI_TIMEOUT)
+                       env=dict(os.environ, DISPLAY=session.display), timeout=harness.UI_TIMEOUT)
         proc, ui = start_and_find(pyatspi, program, env)
         checks.require("the window shows up over AT-SPI at 120 dpi", ui is not None)
         _, _, width, height = ui.extents(ui.find(pyatspi.ROLE_PUSH_BUTTON, "Go ! "))
@@ -87,16 +81,12 @@ def main():
                      f"{width}x{height}")
         checks.check("but by no more than the text does (no second scaling)", width <= 75 * 18 // 13 + 1,
                      f"{width}x{height}")
-    except harness.Fatal as error:
-        print(f"stopped: {error}", flush=True)
-        if not error.counted:
-            checks.failed += 1
+    except Exception as error:
+        checks.stopped(error)
     finally:
         harness.stop_process(proc, "Stelvaro")
-        harness.stop_process(xvfb, "Xvfb")
-        shutil.rmtree(runtime_dir, ignore_errors=True)
-    print(f"{checks.passed} passed, {checks.failed} failed", flush=True)
-    return 0 if checks.failed == 0 else 1
+        session.close()
+    return checks.summary()
 
 
 if __name__ == "__main__":

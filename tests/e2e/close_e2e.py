@@ -107,8 +107,7 @@ def main():
     finally:
         harness.stop_process(wm, "openbox")
         harness.stop_process(xvfb, "Xvfb")
-    print(f"{checks.passed} passed, {checks.failed} failed", flush=True)
-    sys.exit(0 if checks.failed == 0 else 1)
+    sys.exit(checks.summary())
 
 
 if __name__ == "__main__":

@@ -60,13 +60,11 @@ def main():
                              len(got) == 2 and got[1] == wanted, f"WM_CLASS {got}")
                 checks.check(f"started as {name!r}, the instance name is the name it was started by",
                              len(got) == 2 and got[0] == name, f"WM_CLASS {got}")
-        except harness.Fatal as error:
-            print(f"stopped: {error}", flush=True)
-            checks.failed += 0 if error.counted else 1
+        except Exception as error:
+            checks.stopped(error)
         finally:
             harness.stop_process(xvfb, "Xvfb")
-    print(f"{checks.passed} passed, {checks.failed} failed", flush=True)
-    return 0 if checks.failed == 0 else 1
+    return checks.summary()
 
 
 if __name__ == "__main__":

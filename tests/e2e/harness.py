@@ -8,9 +8,11 @@ Imported by the *_e2e.py scripts beside it; runs nothing by itself.
 import ctypes
 import os
 import select
+import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 
 # The window as it always opens, and the lines for wrist 17, weight 80 and the
@@ -70,6 +72,22 @@ class Checks:
     def require(self, what, ok, detail=""):
         if not self.check(what, ok, detail):
             raise Fatal(what, counted=True)
+
+    def stopped(self, error):
+        """Whatever stopped the run early is said, and counts as a failure
+        unless a failed check already said it."""
+        if isinstance(error, Fatal):
+            print(f"stopped: {error}", flush=True)
+            if not error.counted:
+                self.failed += 1
+        else:  # anything unforeseen still ends in a summary line
+            print(f"error: {type(error).__name__}: {error}", flush=True)
+            self.failed += 1
+
+    def summary(self):
+        """The closing line, and the exit status that goes with it."""
+        print(f"{self.passed} passed, {self.failed} failed", flush=True)
+        return 0 if self.failed == 0 else 1
 
 
 def step(text):
@@ -225,6 +243,29 @@ def enable_accessibility(runtime_dir):
     out = dbus_send("--dest=org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties.Get",
                     "string:org.a11y.Status", "string:IsEnabled")
     return out.split()[-2:] == ["boolean", "true"]
+
+
+class AccessibleSession:
+    """An Xvfb display with the accessibility bus switched on, in a runtime
+    directory of its own, and the environment a program needs to show up on
+    both. close() stops the server and removes the directory."""
+
+    def __init__(self, prefix):
+        self.runtime_dir = tempfile.mkdtemp(prefix=prefix)
+        self.xvfb = None
+        self.display = None
+
+    def start(self, checks):
+        self.xvfb, self.display = start_xvfb()
+        checks.require("accessibility is switched on for the session", enable_accessibility(self.runtime_dir))
+        env = dict(os.environ, DISPLAY=self.display, LC_ALL="C.UTF-8", QT_QPA_PLATFORM="xcb",
+                   XDG_RUNTIME_DIR=self.runtime_dir)
+        env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
+        return env
+
+    def close(self):
+        stop_process(self.xvfb, "Xvfb")
+        shutil.rmtree(self.runtime_dir, ignore_errors=True)
 
 
 class Ui:

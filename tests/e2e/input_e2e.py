@@ -14,10 +14,8 @@ rtl_menu.png and arguments_plain.png.
 
 import os
 import re
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -268,16 +266,11 @@ def main():
         return 2
     program, out_dir = paths
     checks = harness.Checks()
-    xvfb = proc = None
-    runtime_dir = tempfile.mkdtemp(prefix="stelvaro-input-")
+    proc = None
+    session = harness.AccessibleSession("stelvaro-input-")
     try:
-        xvfb, display = harness.start_xvfb()
-        checks.require("accessibility is switched on for the session",
-                       harness.enable_accessibility(runtime_dir))
-        x = harness.X(display)
-        env = dict(os.environ, DISPLAY=display, LC_ALL="C.UTF-8", QT_QPA_PLATFORM="xcb",
-                   XDG_RUNTIME_DIR=runtime_dir)
-        env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
+        env = session.start(checks)
+        x = harness.X(session.display)
 
         proc, ui = start(pyatspi, program, env)
         test_option_areas(checks, pyatspi, ui, x)
@@ -286,16 +279,12 @@ def main():
 
         test_right_to_left_drop_downs(checks, pyatspi, program, env, x, out_dir)
         test_arguments(checks, pyatspi, program, env, x, out_dir)
-    except harness.Fatal as error:
-        print(f"stopped: {error}", flush=True)
-        if not error.counted:
-            checks.failed += 1
+    except Exception as error:
+        checks.stopped(error)
     finally:
         harness.stop_process(proc, "Stelvaro")
-        harness.stop_process(xvfb, "Xvfb")
-        shutil.rmtree(runtime_dir, ignore_errors=True)
-    print(f"{checks.passed} passed, {checks.failed} failed", flush=True)
-    return 0 if checks.failed == 0 else 1
+        session.close()
+    return checks.summary()
 
 
 if __name__ == "__main__":

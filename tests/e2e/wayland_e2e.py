@@ -253,13 +253,8 @@ def main():
             checks.check("the screenshot shows the window's silver option panels", harness.SILVER in silver)
 
         harness.exit_through_action(checks, pyatspi, ui, proc)
-    except harness.Fatal as error:
-        print(f"stopped: {error}", flush=True)
-        if not error.counted:
-            checks.failed += 1
-    except Exception as error:  # anything unforeseen still ends in a summary line
-        print(f"error: {type(error).__name__}: {error}", flush=True)
-        checks.failed += 1
+    except Exception as error:
+        checks.stopped(error)
     finally:
         harness.stop_process(proc, "Stelvaro")
         harness.stop_process(weston, "weston")
@@ -267,8 +262,7 @@ def main():
             shutil.copy(log_path, os.path.join(out_dir, "weston.log"))
         shutil.rmtree(runtime_dir, ignore_errors=True)
     print(f"screenshots in {out_dir}", flush=True)
-    print(f"{checks.passed} passed, {checks.failed} failed", flush=True)
-    return 0 if checks.failed == 0 else 1
+    return checks.summary()
 
 
 if __name__ == "__main__":

@@ -544,19 +544,13 @@ def main():
         program_env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
         program_env.pop("QT_ACCESSIBILITY", None)
         scenario(checks, program, out_dir, x, program_env)
-    except Fatal as error:
-        print(f"stopped: {error}", flush=True)
-        if not error.counted:
-            checks.failed += 1
-    except Exception as error:  # anything unforeseen still ends in a summary line
-        print(f"error: {type(error).__name__}: {error}", flush=True)
-        checks.failed += 1
+    except Exception as error:
+        checks.stopped(error)
     finally:
         stop_process(xvfb, "Xvfb")
         shutil.rmtree(runtime_dir, ignore_errors=True)
     print(f"run time {time.monotonic() - started:.1f} s; screenshots in {out_dir}", flush=True)
-    print(f"{checks.passed} passed, {checks.failed} failed", flush=True)
-    return 0 if checks.failed == 0 else 1
+    return checks.summary()
 
 
 if __name__ == "__main__":
