@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <exception>
 
-#include "calc/decimal_separator.h"
-#include "ui/display_depth.h"
 #include "app/fatal_error.h"
 #include "app/t_application.h"
+#include "calc/decimal_separator.h"
+#include "ui/display_depth.h"
 #include "ui/t_form1.h"
 
 namespace stelvaro {

@@ -58,9 +58,7 @@ int TApplication::Run() {
   return exec();
 }
 
-void TApplication::SetErrorPresenter(std::unique_ptr<ErrorPresenter> presenter) {
-  presenter_ = std::move(presenter);
-}
+void TApplication::SetErrorPresenter(std::unique_ptr<ErrorPresenter> presenter) { presenter_ = std::move(presenter); }
 
 void TApplication::ReportError(std::exception_ptr error) {
   // A mouse operation in progress is abandoned.

@@ -15,11 +15,11 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/batch.h"
 #include "calc/decimal_separator.h"
 #include "calc/extended.h"
 #include "calc/number_to_text.h"
 #include "calc/text_to_number.h"
+#include "cli/batch.h"
 
 namespace {
 
@@ -263,8 +263,8 @@ bool FormattersAgree(benchmark::State& state) {
     char viaPrintf[32];
     std::snprintf(viaPrintf, sizeof viaPrintf, "%.4Lg", value);
     char viaToChars[32];
-    const auto [ptr, ec] = std::to_chars(viaToChars, viaToChars + sizeof viaToChars - 1, value,
-                                         std::chars_format::general, 4);
+    const auto [ptr, ec] =
+        std::to_chars(viaToChars, viaToChars + sizeof viaToChars - 1, value, std::chars_format::general, 4);
     *ptr = '\0';
     const long double ours = std::strtold(NumberToText(static_cast<double>(value)).c_str(), nullptr);
     const long double printed = std::strtold(viaPrintf, nullptr);
@@ -376,14 +376,30 @@ void TimeX87(benchmark::State& state, Operation operation) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * pairs.x.size()));
 }
 
-void BM_ExtendedAdd(benchmark::State& state) { TimeExtended(state, [](Extended a, Extended b) { return a + b; }); }
-void BM_ExtendedSubtract(benchmark::State& state) { TimeExtended(state, [](Extended a, Extended b) { return a - b; }); }
-void BM_ExtendedMultiply(benchmark::State& state) { TimeExtended(state, [](Extended a, Extended b) { return a * b; }); }
-void BM_ExtendedDivide(benchmark::State& state) { TimeExtended(state, [](Extended a, Extended b) { return a / b; }); }
-void BM_LongDoubleAdd(benchmark::State& state) { TimeX87(state, [](long double a, long double b) { return a + b; }); }
-void BM_LongDoubleSubtract(benchmark::State& state) { TimeX87(state, [](long double a, long double b) { return a - b; }); }
-void BM_LongDoubleMultiply(benchmark::State& state) { TimeX87(state, [](long double a, long double b) { return a * b; }); }
-void BM_LongDoubleDivide(benchmark::State& state) { TimeX87(state, [](long double a, long double b) { return a / b; }); }
+void BM_ExtendedAdd(benchmark::State& state) {
+  TimeExtended(state, [](Extended a, Extended b) { return a + b; });
+}
+void BM_ExtendedSubtract(benchmark::State& state) {
+  TimeExtended(state, [](Extended a, Extended b) { return a - b; });
+}
+void BM_ExtendedMultiply(benchmark::State& state) {
+  TimeExtended(state, [](Extended a, Extended b) { return a * b; });
+}
+void BM_ExtendedDivide(benchmark::State& state) {
+  TimeExtended(state, [](Extended a, Extended b) { return a / b; });
+}
+void BM_LongDoubleAdd(benchmark::State& state) {
+  TimeX87(state, [](long double a, long double b) { return a + b; });
+}
+void BM_LongDoubleSubtract(benchmark::State& state) {
+  TimeX87(state, [](long double a, long double b) { return a - b; });
+}
+void BM_LongDoubleMultiply(benchmark::State& state) {
+  TimeX87(state, [](long double a, long double b) { return a * b; });
+}
+void BM_LongDoubleDivide(benchmark::State& state) {
+  TimeX87(state, [](long double a, long double b) { return a / b; });
+}
 BENCHMARK(BM_ExtendedAdd);
 BENCHMARK(BM_ExtendedSubtract);
 BENCHMARK(BM_ExtendedMultiply);

@@ -33,10 +33,12 @@ bool CanBeDecimalSeparator(char candidate) noexcept {
   if (code < 0x20 || code == 0x7f) return false;  // control characters
   if (code >= '0' && code <= '9') return false;
   switch (candidate) {
-    case ' ': case '+': case '-': case 'E': case 'e':
-      return false;
-    default:
-      return true;
+    case ' ':
+    case '+':
+    case '-':
+    case 'E':
+    case 'e': return false;
+    default: return true;
   }
 }
 

@@ -37,7 +37,8 @@ class Extended {
     return FromBits(false, static_cast<std::uint16_t>(kBias + 63 - shift), value << shift);
   }
   static constexpr Extended FromInteger(std::int64_t value) {
-    const std::uint64_t magnitude = value < 0 ? 0ULL - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    const std::uint64_t magnitude =
+        value < 0 ? 0ULL - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     return value < 0 ? -FromUnsigned(magnitude) : FromUnsigned(magnitude);
   }
   static constexpr Extended FromDouble(double value);
@@ -76,9 +77,7 @@ class Extended {
   // The nearest integer, ties to even; the sign of a result of zero is kept.
   constexpr Extended RoundToInteger() const;
   // The value of an integer in [0, 2^64), such as RoundToInteger gives.
-  constexpr std::uint64_t IntegerToUnsigned() const {
-    return IsZero() ? 0 : significand_ >> (63 - BinaryExponent());
-  }
+  constexpr std::uint64_t IntegerToUnsigned() const { return IsZero() ? 0 : significand_ >> (63 - BinaryExponent()); }
   // The nearest double, ties to even, double denormals included; beyond the
   // double range the result is infinite (StoreDouble turns that into an error).
   constexpr double ToDouble() const;
@@ -270,9 +269,7 @@ constexpr std::partial_ordering operator<=>(Extended a, Extended b) {
   if (a.IsZero() && b.IsZero()) return std::partial_ordering::equivalent;
   if (a.Negative() != b.Negative()) return a.Negative() ? std::partial_ordering::less : std::partial_ordering::greater;
   // Same sign: the encoding orders magnitudes like integers.
-  const auto magnitude = [](Extended x) {
-    return std::pair{x.BiasedExponent(), x.significand_};
-  };
+  const auto magnitude = [](Extended x) { return std::pair{x.BiasedExponent(), x.significand_}; };
   const auto order = magnitude(a) <=> magnitude(b);
   const std::partial_ordering ascending = order < 0   ? std::partial_ordering::less
                                           : order > 0 ? std::partial_ordering::greater

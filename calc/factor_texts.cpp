@@ -6,12 +6,14 @@
 
 namespace stelvaro {
 
-static_assert([] {
-  for (std::size_t i = 0; i < kFactorOptions.size(); ++i) {
-    if (static_cast<std::size_t>(kFactorOptions[i].option) != i) return false;
-  }
-  return true;
-}(), "kFactorOptions is indexed by OptionButton");
+static_assert(
+    [] {
+      for (std::size_t i = 0; i < kFactorOptions.size(); ++i) {
+        if (static_cast<std::size_t>(kFactorOptions[i].option) != i) return false;
+      }
+      return true;
+    }(),
+    "kFactorOptions is indexed by OptionButton");
 
 std::string FactorText(const FactorOption& option, char separator) {
   std::string text(option.text);

@@ -12,9 +12,15 @@ namespace stelvaro {
 
 // The nine option buttons, three per group.
 enum class OptionButton {
-  RadioButton1, RadioButton2, RadioButton3,
-  RadioButton4, RadioButton5, RadioButton6,
-  RadioButton7, RadioButton8, RadioButton9,
+  RadioButton1,
+  RadioButton2,
+  RadioButton3,
+  RadioButton4,
+  RadioButton5,
+  RadioButton6,
+  RadioButton7,
+  RadioButton8,
+  RadioButton9,
 };
 
 struct FactorOption {

@@ -16,8 +16,18 @@ inline constexpr std::size_t kEditFieldCount = 5;
 // The twelve result labels: the body proportions top to bottom, then the
 // nutrition lines top to bottom.
 enum class ResultLabel {
-  label3, Label4, Label14, Label15, Label16, Label17, Label18, Label19,
-  Label6, Label8, Label9, Label10,
+  label3,
+  Label4,
+  Label14,
+  Label15,
+  Label16,
+  Label17,
+  Label18,
+  Label19,
+  Label6,
+  Label8,
+  Label9,
+  Label10,
 };
 inline constexpr std::size_t kResultLabelCount = 12;
 

@@ -81,9 +81,7 @@ DecimalForm ToDecimalForm(Extended value) {
   return form;
 }
 
-std::string NumberToText(double value, char separator) {
-  return NumberToText(Extended::FromDouble(value), separator);
-}
+std::string NumberToText(double value, char separator) { return NumberToText(Extended::FromDouble(value), separator); }
 std::string NumberToText(Extended value) { return NumberToText(value, DecimalSeparator()); }
 std::string NumberToText(double value) { return NumberToText(value, DecimalSeparator()); }
 

@@ -10,9 +10,9 @@ namespace stelvaro {
 // 0.d1d2d3d4 × 10^exponent, trailing zeros removed.
 struct DecimalForm {
   bool negative = false;
-  int exponent = 0;      // digits before the separator when written out in full
-  char digits[4] = {};   // '0'..'9'
-  int digitCount = 0;    // 1..4
+  int exponent = 0;     // digits before the separator when written out in full
+  char digits[4] = {};  // '0'..'9'
+  int digitCount = 0;   // 1..4
 };
 
 // The decimal form of a non-zero finite value.

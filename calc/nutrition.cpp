@@ -15,8 +15,8 @@ namespace {
 constexpr Extended kKilogramsPerPound = Extended::FromUnsigned(45) / Extended::FromUnsigned(100);
 constexpr Extended kKilocaloriesPerGramOfProtein = Extended::FromUnsigned(4);
 
-void WriteLine(FormFields& form, ResultLabel label, std::string_view prefix, double value,
-               std::string_view suffix, char separator) {
+void WriteLine(FormFields& form, ResultLabel label, std::string_view prefix, double value, std::string_view suffix,
+               char separator) {
   std::string caption(prefix);
   caption.append(NumberToText(value, separator)).append(suffix);
   form.SetCaption(label, std::move(caption));

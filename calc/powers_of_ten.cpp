@@ -76,8 +76,8 @@ const std::array<Extended, 10> kLargePowersOfTen = {
 
 Extended ScaleByPowerOfTen(Extended value, long long exponent) {
   if (exponent == 0) return value;
-  const unsigned long long m = exponent < 0 ? 0ULL - static_cast<unsigned long long>(exponent)
-                                            : static_cast<unsigned long long>(exponent);
+  const unsigned long long m =
+      exponent < 0 ? 0ULL - static_cast<unsigned long long>(exponent) : static_cast<unsigned long long>(exponent);
   if (m >= kScaleLimit) return Extended();
   // At most three factors, each applied with its own rounding and always in
   // this order (small first, even when it is 10^0), so that every caller gets

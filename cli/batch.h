@@ -16,8 +16,9 @@ struct BatchFormat {
 
 // The thirteen output columns, in English, for a header line.
 inline constexpr std::array<std::string_view, 13> kBatchColumns = {
-    "wrist",        "chest",     "biceps",       "waist",             "thigh", "hips", "neck", "forearm",
-    "calorie_norm", "protein_g", "protein_kcal", "goal_calorie_norm", "error"};
+    "wrist", "chest",   "biceps",       "waist",     "thigh",        "hips",
+    "neck",  "forearm", "calorie_norm", "protein_g", "protein_kcal", "goal_calorie_norm",
+    "error"};
 
 // The header line: the column names, tab-separated, and a line break.
 std::string BatchHeader();

@@ -6,11 +6,11 @@
 #include <ostream>
 #include <string>
 
-#include "cli/batch.h"
-#include "cli/calc_options.h"
 #include "calc/decimal_separator.h"
 #include "calc/errors.h"
 #include "calc/factor_texts.h"
+#include "cli/batch.h"
+#include "cli/calc_options.h"
 #include "cli/go_command.h"
 #include "cli/input_file.h"
 #include "cli/io_errors.h"
@@ -139,8 +139,7 @@ int RunBatches(const CalcOptions& options, std::istream& in, std::ostream& out, 
 
 }  // namespace
 
-int RunStelvaroCalc(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
-                    std::ostream& err) {
+int RunStelvaroCalc(std::span<const std::string_view> args, std::istream& in, std::ostream& out, std::ostream& err) {
   try {
     const CalcOptions options = ParseCalcOptions(args);
     if (options.help) {

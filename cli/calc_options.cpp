@@ -132,8 +132,7 @@ CalcOptions ParseCalcOptions(std::span<const std::string_view> args) {
         if (options.separator) throw UsageError("--separator: given twice");
         options.separator = SeparatorArgument(optarg);
         break;
-      case ':':
-        throw UsageError(FlagOf(optopt) + ": missing value");
+      case ':': throw UsageError(FlagOf(optopt) + ": missing value");
       default: {  // '?'
         const std::string written = AsWritten(argv[optind - 1]);
         if (optopt != 0 && written.starts_with("--") && written.size() > 2 && FlagOf(optopt).starts_with(written)) {

@@ -78,8 +78,8 @@ TEST_F(BannerDecoder, FullColourMatchesQtsReaderPixelForPixel) {
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x) {
       const QRgb a = ours.pixel(x, y), b = qt.pixel(x, y);
-      const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                              std::abs(qBlue(a) - qBlue(b))});
+      const int d =
+          std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
       worst = std::max(worst, d);
       differing += d != 0;
     }
@@ -142,9 +142,8 @@ TEST_F(BannerDecoder, PalettePictureIsDithered) {
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x) {
       const QRgb o = original.pixel(x, y);
-      const auto best = std::min_element(table.begin(), table.end(), [&](QRgb a, QRgb b) {
-        return Distance2(o, a) < Distance2(o, b);
-      });
+      const auto best = std::min_element(table.begin(), table.end(),
+                                         [&](QRgb a, QRgb b) { return Distance2(o, a) < Distance2(o, b); });
       nearest[std::size_t(y) * kWidth + x] = int(best - table.begin());
     }
   const auto nearestColour = [&](int x, int y) { return table[nearest[std::size_t(y) * kWidth + x]]; };
@@ -210,16 +209,14 @@ TEST_F(BannerDecoder, DamagedFilesThrowWithTheDecodersMessage) {
       {"only the end marker missing", Bytes(good.begin(), good.end() - 2), "Premature end of JPEG file"},
       {"cut in the header", Bytes(good.begin(), good.begin() + 1000), "Premature end of JPEG file"},
       {"not a JPEG at all", damaged([](Bytes& b) { std::fill_n(b.begin(), 64, 0x55); }), "Not a JPEG file"},
-      {"garbage over the first header segment",
-       damaged([](Bytes& b) { std::fill_n(b.begin() + 2, 16, 0x55); }), "extraneous bytes"},
-      {"zero width",
-       damaged([&](Bytes& b) {
+      {"garbage over the first header segment", damaged([](Bytes& b) { std::fill_n(b.begin() + 2, 16, 0x55); }),
+       "extraneous bytes"},
+      {"zero width", damaged([&](Bytes& b) {
          const std::size_t sof = segmentAt(0xC0);
          b[sof + 7] = b[sof + 8] = 0;  // after marker, length, precision, height
        }),
        "Empty JPEG image"},
-      {"restart marker out of sequence",
-       damaged([](Bytes& b) {
+      {"restart marker out of sequence", damaged([](Bytes& b) {
          const std::uint8_t rst1[] = {0xFF, 0xD1};
          const auto at = std::find_end(b.begin(), b.end(), std::begin(rst1), std::end(rst1));
          ASSERT_NE(at, b.end());
@@ -257,8 +254,7 @@ TEST_F(DisplayDepth, OverrideWinsUntilCleared) {
   EXPECT_EQ(DisplayBitsPerPixel(), 16);
   OverrideDisplayBitsPerPixel(0);
   EXPECT_EQ(DisplayBitsPerPixel(), screen);
-  for (const int bad : {-1, 33})
-    EXPECT_THROW(OverrideDisplayBitsPerPixel(bad), std::invalid_argument) << bad;
+  for (const int bad : {-1, 33}) EXPECT_THROW(OverrideDisplayBitsPerPixel(bad), std::invalid_argument) << bad;
   EXPECT_EQ(DisplayBitsPerPixel(), screen) << "a refused override must leave the depth alone";
 }
 

@@ -28,9 +28,7 @@ Bytes ReadFile(const std::string& path) {
 }
 
 unsigned Be16(const Bytes& b, std::size_t at) { return (b[at] << 8) | b[at + 1]; }
-std::uint32_t Be32(const Bytes& b, std::size_t at) {
-  return (std::uint32_t{Be16(b, at)} << 16) | Be16(b, at + 2);
-}
+std::uint32_t Be32(const Bytes& b, std::size_t at) { return (std::uint32_t{Be16(b, at)} << 16) | Be16(b, at + 2); }
 bool StartsWith(const Bytes& b, const char* prefix, std::size_t length) {
   return b.size() >= length && std::memcmp(b.data(), prefix, length) == 0;
 }
@@ -151,10 +149,10 @@ TEST_F(BannerFile, IsBaseline309x76YCbCrWithQuarterSizeChroma) {
   ASSERT_NE(sof0, nullptr);
   const Bytes& f = sof0->payload;
   ASSERT_EQ(f.size(), 6u + 3 * 3);
-  EXPECT_EQ(f[0], 8);               // bits per sample
-  EXPECT_EQ(Be16(f, 1), 76u);       // height
-  EXPECT_EQ(Be16(f, 3), 309u);      // width
-  EXPECT_EQ(f[5], 3);               // components
+  EXPECT_EQ(f[0], 8);           // bits per sample
+  EXPECT_EQ(Be16(f, 1), 76u);   // height
+  EXPECT_EQ(Be16(f, 3), 309u);  // width
+  EXPECT_EQ(f[5], 3);           // components
   const int sampling[3] = {0x22, 0x11, 0x11};
   for (int c = 0; c < 3; ++c) EXPECT_EQ(f[6 + 3 * c + 1], sampling[c]) << "component " << c;
 
@@ -216,8 +214,7 @@ TEST_F(BannerFile, CarriesCommentPhotoshopIccAndAdobeSegments) {
   ASSERT_LE(132 + 12 * std::size_t{tags}, profile.size());
   for (std::uint32_t t = 0; t < tags; ++t) {
     const std::size_t entry = 132 + 12 * t;
-    EXPECT_LE(std::size_t{Be32(profile, entry + 4)} + Be32(profile, entry + 8), profile.size())
-        << "tag " << t;
+    EXPECT_LE(std::size_t{Be32(profile, entry + 4)} + Be32(profile, entry + 8), profile.size()) << "tag " << t;
   }
 
   // APP14: Adobe, transform 1 (the samples are YCbCr).

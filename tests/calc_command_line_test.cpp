@@ -48,7 +48,7 @@ std::string Joined(const std::vector<std::string_view>& args) {
 TEST(StelvaroCalc, PrintsWhatGoWrites) {
   SeparatorScope restore('.');
   const CalcRun run = Calc({"--wrist", "17", "--weight", "80", "--life", "active", "--gain", "normally", "--goal",
-                        "lose", "--separator", ","});
+                            "lose", "--separator", ","});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, std::string(kBody17) +
                          "Ваша норма калорий в сутки 3022 ккал\n"
@@ -61,7 +61,7 @@ TEST(StelvaroCalc, PrintsWhatGoWrites) {
 TEST(StelvaroCalc, NamedChoicesFollowTheSeparatorInForce) {
   SeparatorScope restore(',');
   const CalcRun run = Calc({"--wrist", "17.5", "--weight", "80", "--life", "sedentary", "--gain", "hard", "--goal",
-                        "gain", "--separator", "."});
+                            "gain", "--separator", "."});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("Протеина в сутки  64 грамм\n"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("обхват груди составит около 113.8 см.\n"), std::string::npos) << run.out;
@@ -70,8 +70,8 @@ TEST(StelvaroCalc, NamedChoicesFollowTheSeparatorInForce) {
 TEST(StelvaroCalc, AnErrorPrintsTheLinesBeforeItAndTheBoxText) {
   SeparatorScope restore('.');
   // Weight-gain chosen, way of life not: the calorie line, then the error.
-  const CalcRun run = Calc({"--wrist", "17", "--weight", "80", "--gain", "normally", "--goal-offset", "5",
-                        "--separator", ","});
+  const CalcRun run =
+      Calc({"--wrist", "17", "--weight", "80", "--gain", "normally", "--goal-offset", "5", "--separator", ","});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, std::string(kBody17) + "Ваша норма калорий в сутки 3022 ккал\n");
   EXPECT_EQ(run.err, "stelvaro-calc: --life: '' is not a valid floating point value.\n");
@@ -155,8 +155,8 @@ TEST(StelvaroCalc, GnuOptionForms) {
   const std::vector<std::vector<std::string_view>> same = {
       {"--wrist=17", "--weight=80", "--life=active", "--gain=normally", "--goal=lose", "--separator=,"},
       {"--wri", "17", "--wei=80", "--li", "active", "--ga=normally", "--goal", "lose", "--sep", ","},  // abbreviated
-      {"--goal-offset", "-497", "--weight", "80", "--calorie-factor=17", "--protein-factor", "1,2", "--separator",
-       ",", "--wrist", "17"},  // a value that starts with "-" is still a value
+      {"--goal-offset", "-497", "--weight", "80", "--calorie-factor=17", "--protein-factor", "1,2", "--separator", ",",
+       "--wrist", "17"},  // a value that starts with "-" is still a value
   };
   for (const auto& args : same) {
     SCOPED_TRACE(Joined(args));
@@ -226,8 +226,8 @@ TEST(StelvaroCalc, BatchReadsTheNamedFilesAndDashForStandardInput) {
   const CalcRun partly = Calc({"--batch", "--numbers", missing, second, directory.string()});
   EXPECT_EQ(partly.status, 1);
   EXPECT_EQ(partly.out.substr(0, 3), "19\t");
-  EXPECT_EQ(partly.err, "stelvaro-calc: " + missing + ": No such file or directory\n" + "stelvaro-calc: " +
-                            directory.string() + ": Is a directory\n");
+  EXPECT_EQ(partly.err, "stelvaro-calc: " + missing + ": No such file or directory\n" +
+                            "stelvaro-calc: " + directory.string() + ": Is a directory\n");
   std::filesystem::remove_all(directory);
 }
 
@@ -240,7 +240,8 @@ TEST(StelvaroCalc, AStreamThatFailsIsAnErrorNotSuccess) {
   EXPECT_EQ(RunStelvaroCalc(single, in, out, err), 1);
   const std::vector<std::string_view> batch = {"--batch"};
   EXPECT_EQ(RunStelvaroCalc(batch, in, out, err), 1);
-  EXPECT_EQ(err.str(), "stelvaro-calc: write error: Input/output error\nstelvaro-calc: write error: Input/output error\n");
+  EXPECT_EQ(err.str(),
+            "stelvaro-calc: write error: Input/output error\nstelvaro-calc: write error: Input/output error\n");
 
   std::istringstream broken("17\t80\t1,2\t17\t-497\n");
   broken.setstate(std::ios::badbit);
@@ -253,9 +254,9 @@ TEST(StelvaroCalc, BatchWritesThirteenFieldsPerRecordWhateverTheInput) {
   SeparatorScope restore('.');
   const std::string input =
       "17\t80\t1,2\t17\t-497\n"
-      "17\t80\t\t17\t-497\r\n"    // CRLF, way of life not chosen
+      "17\t80\t\t17\t-497\r\n"  // CRLF, way of life not chosen
       "abc\t80\t1,2\t17\t-497\n"
-      "17\t80\n"                  // too few fields
+      "17\t80\n"  // too few fields
       "\n"
       "\xff\xfe\t\x01\t\t\t\t\n"  // any bytes, six fields
       "<b>17</b>\t1\t1\t1\t1\n";
@@ -272,7 +273,8 @@ TEST(StelvaroCalc, BatchWritesThirteenFieldsPerRecordWhateverTheInput) {
             "обхват бедер составит около 93,92 см.\tобхват шеи составит около 40,88 см.\t"
             "обхват предплечья составит около 32,05 см.\tВаша норма калорий в сутки 3022 ккал\t"
             "Протеина в сутки  96 грамм\tЧто составит  384 ккал\tНовая норма калорий  2525 ккал\t");
-  EXPECT_TRUE(lines[1].ends_with("\tВаша норма калорий в сутки 3022 ккал\t\t\t\t'' is not a valid floating point value."));
+  EXPECT_TRUE(
+      lines[1].ends_with("\tВаша норма калорий в сутки 3022 ккал\t\t\t\t'' is not a valid floating point value."));
   EXPECT_EQ(lines[2], std::string(12, '\t') + "'abc' is not a valid floating point value.");
   EXPECT_EQ(lines[3], std::string(12, '\t') + "expected 5 tab-separated fields, got 2");
   EXPECT_EQ(lines[4], std::string(12, '\t') + "expected 5 tab-separated fields, got 1");

@@ -125,7 +125,8 @@ class Child {
 
 Descriptor FileWith(std::string_view text) {
   Descriptor file = TemporaryFile();
-  if (::write(file.Get(), text.data(), text.size()) != static_cast<ssize_t>(text.size())) throw std::runtime_error("write");
+  if (::write(file.Get(), text.data(), text.size()) != static_cast<ssize_t>(text.size()))
+    throw std::runtime_error("write");
   ::lseek(file.Get(), 0, SEEK_SET);
   return file;
 }
@@ -148,15 +149,15 @@ class SigpipeIgnored {
   void (*previous_)(int);
 };
 
-const std::vector<std::string> kSingle = {"--wrist", "17", "--weight", "80", "--life", "active",
-                                          "--gain", "normally", "--goal", "lose"};
+const std::vector<std::string> kSingle = {"--wrist", "17",     "--weight", "80",     "--life",
+                                          "active",  "--gain", "normally", "--goal", "lose"};
 
 TEST(StelvaroCalcProcess, AFullDiskIsAnErrorWithAMessage) {
   const Descriptor full(::open("/dev/full", O_WRONLY | O_CLOEXEC));
   ASSERT_GE(full.Get(), 0);
   const Descriptor records = FileWith(Repeated(kRecord, 3));
-  for (const std::vector<std::string>& args : {kSingle, std::vector<std::string>{"--batch"},
-                                               std::vector<std::string>{"--version"}}) {
+  for (const std::vector<std::string>& args :
+       {kSingle, std::vector<std::string>{"--batch"}, std::vector<std::string>{"--version"}}) {
     SCOPED_TRACE(args[0]);
     Child child(args, records.Get(), full.Get(), true);
     const Ended ended = child.Wait();

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "calc/body_proportions.h"
-#include "tests/calc_test_support.h"
 #include "calc/errors.h"
 #include "calc/factor_texts.h"
 #include "calc/nutrition.h"
+#include "tests/calc_test_support.h"
 
 namespace stelvaro {
 namespace {
@@ -25,9 +25,13 @@ std::vector<std::string> BodyLines(const MapForm& form) {
 }
 
 std::vector<std::string> ExpectedBody(const std::vector<std::string>& numbers) {
-  const char* prefixes[] = {"При запястьи ", "обхват груди составит около ", "обхват бицепса составит около ",
-                            "обхват талии составит около ", "обхват бедра составит около ",
-                            "обхват бедер составит около ", "обхват шеи составит около ",
+  const char* prefixes[] = {"При запястьи ",
+                            "обхват груди составит около ",
+                            "обхват бицепса составит около ",
+                            "обхват талии составит около ",
+                            "обхват бедра составит около ",
+                            "обхват бедер составит около ",
+                            "обхват шеи составит около ",
                             "обхват предплечья составит около "};
   std::vector<std::string> lines;
   for (std::size_t i = 0; i < numbers.size(); ++i) lines.push_back(prefixes[i] + numbers[i] + " см.");
@@ -115,8 +119,7 @@ std::string RowText(const NutritionCase& c) {
 
 std::vector<std::string> Lines(const char* norm, const char* protein, const char* calories, const char* newNorm) {
   return {std::string("Ваша норма калорий в сутки ") + norm + " ккал",
-          std::string("Протеина в сутки  ") + protein + " грамм",
-          std::string("Что составит  ") + calories + " ккал",
+          std::string("Протеина в сутки  ") + protein + " грамм", std::string("Что составит  ") + calories + " ккал",
           std::string("Новая норма калорий  ") + newNorm + " ккал"};
 }
 
@@ -192,8 +195,10 @@ TEST(FactorTexts, AreWrittenWithTheGivenSeparator) {
     OptionButton button;
     const char* underComma;
     const char* underPoint;
-  } cases[] = {{OptionButton::RadioButton1, "0,8", "0.8"}, {OptionButton::RadioButton2, "1,2", "1.2"},
-               {OptionButton::RadioButton3, "1,7", "1.7"}, {OptionButton::RadioButton5, "17", "17"},
+  } cases[] = {{OptionButton::RadioButton1, "0,8", "0.8"},
+               {OptionButton::RadioButton2, "1,2", "1.2"},
+               {OptionButton::RadioButton3, "1,7", "1.7"},
+               {OptionButton::RadioButton5, "17", "17"},
                {OptionButton::RadioButton7, "-985", "-985"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.underComma);

@@ -8,8 +8,8 @@
 
 #include <unistd.h>
 
-#include "tests/calc_test_support.h"
 #include "calc/decimal_separator.h"
+#include "tests/calc_test_support.h"
 
 namespace stelvaro {
 namespace {
@@ -20,16 +20,28 @@ TEST(DecimalSeparator, OneCharacterFromTheLocaleOrThePoint) {
     char separator;
   };
   const Case cases[] = {
-      {",", ','}, {".", '.'}, {"'", '\''},
-      {std::nullopt, '.'},          // the locale could not be read
-      {"", '.'},                    // nothing usable
-      {",,", '.'},                  // two characters
-      {"\xd9\xab", '.'},            // U+066B, two bytes in UTF-8
+      {",", ','},
+      {".", '.'},
+      {"'", '\''},
+      {std::nullopt, '.'},  // the locale could not be read
+      {"", '.'},            // nothing usable
+      {",,", '.'},          // two characters
+      {"\xd9\xab", '.'},    // U+066B, two bytes in UTF-8
       // One character, but one that would be read as part of the number or
       // would split a line or a field: none of these can separate.
-      {"5", '.'}, {"0", '.'}, {"+", '.'}, {"-", '.'}, {"E", '.'}, {"e", '.'},
-      {" ", '.'}, {"\t", '.'}, {"\n", '.'}, {std::string(1, '\0'), '.'}, {"\x7f", '.'},
-      {"/", '/'}, {"\xb7", '\xb7'},  // still one byte each, and neither is read as a number
+      {"5", '.'},
+      {"0", '.'},
+      {"+", '.'},
+      {"-", '.'},
+      {"E", '.'},
+      {"e", '.'},
+      {" ", '.'},
+      {"\t", '.'},
+      {"\n", '.'},
+      {std::string(1, '\0'), '.'},
+      {"\x7f", '.'},
+      {"/", '/'},
+      {"\xb7", '\xb7'},  // still one byte each, and neither is read as a number
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.locale ? "\"" + *c.locale + "\"" : "(failed)");
@@ -64,9 +76,8 @@ class LocaleEnvironment : public ::testing::Test {
   // localedef, and a trap for any program that trusts it.
   static std::string WriteDigitPointSource(const std::string& path) {
     std::ofstream source(path);
-    for (const char* category : {"LC_IDENTIFICATION", "LC_CTYPE", "LC_COLLATE", "LC_MONETARY", "LC_TIME",
-                                 "LC_MESSAGES", "LC_PAPER", "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE",
-                                 "LC_MEASUREMENT"}) {
+    for (const char* category : {"LC_IDENTIFICATION", "LC_CTYPE", "LC_COLLATE", "LC_MONETARY", "LC_TIME", "LC_MESSAGES",
+                                 "LC_PAPER", "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE", "LC_MEASUREMENT"}) {
       source << category << "\ncopy \"en_US\"\nEND " << category << '\n';
     }
     source << "LC_NUMERIC\ndecimal_point \"<U0035>\"\nthousands_sep \"\"\ngrouping -1\nEND LC_NUMERIC\n";

@@ -13,8 +13,8 @@
 #include <random>
 #include <string>
 
-#include "tests/calc_test_support.h"
 #include "calc/extended.h"
+#include "tests/calc_test_support.h"
 #include "tests/x87_layout.h"
 
 namespace stelvaro {
@@ -55,14 +55,17 @@ class Operands {
     const unsigned kind = static_cast<unsigned>(random_() % 100);
     if (kind == 0) return Extended::FromBits(negative, 0, 0);
     if (kind == 1) return Extended::Infinity(negative);
-    if (kind == 2) return Extended::FromBits(negative, 0x7FFF, (1ULL << 63) | (random_() >> (1 + random_() % 2)));  // NaNs, quiet and signalling
+    if (kind == 2)
+      return Extended::FromBits(negative, 0x7FFF,
+                                (1ULL << 63) | (random_() >> (1 + random_() % 2)));  // NaNs, quiet and signalling
     if (kind < 8) return Extended::FromBits(negative, 0, random_() >> (1 + random_() % 63));  // denormal
     std::uint16_t exponent;
     if (kind < 40) {
       exponent = static_cast<std::uint16_t>(1 + random_() % 0x7FFE);
     } else if (kind < 55) {  // near either end of the range
       const auto offset = static_cast<std::uint16_t>(random_() % 200);
-      exponent = (random_() & 1) != 0 ? static_cast<std::uint16_t>(1 + offset) : static_cast<std::uint16_t>(0x7FFE - offset);
+      exponent =
+          (random_() & 1) != 0 ? static_cast<std::uint16_t>(1 + offset) : static_cast<std::uint16_t>(0x7FFE - offset);
     } else {  // near one another, so that sums cancel and quotients sit near one
       exponent = static_cast<std::uint16_t>(Extended::kBias - 70 + random_() % 141);
     }
@@ -72,11 +75,11 @@ class Operands {
   std::uint64_t Significand() {
     constexpr std::uint64_t kTop = 1ULL << 63;
     switch (random_() % 8) {
-      case 0: return ~0ULL;                                 // all ones: carries
-      case 1: return kTop;                                  // a power of two
-      case 2: return kTop | (1ULL << (random_() % 63));     // two bits
-      case 3: return ~0ULL << (random_() % 64);             // a run of ones
-      case 4: return kTop | (random_() >> 40);              // short: exact products
+      case 0: return ~0ULL;                              // all ones: carries
+      case 1: return kTop;                               // a power of two
+      case 2: return kTop | (1ULL << (random_() % 63));  // two bits
+      case 3: return ~0ULL << (random_() % 64);          // a run of ones
+      case 4: return kTop | (random_() >> 40);           // short: exact products
       default: return kTop | random_();
     }
   }
@@ -130,7 +133,9 @@ TEST(ExtendedAgainstX87, RoundToIntegerOnAMillionRandomOperands) {
     Extended a = operands.Next();
     // Most values where integers and fractions meet: 2^-3 to 2^66, with
     // exact halves among the short significands.
-    if (i % 4 != 0) a = Extended::FromBits(a.Negative(), static_cast<std::uint16_t>(Extended::kBias - 3 + i % 70), operands.Significand());
+    if (i % 4 != 0)
+      a = Extended::FromBits(a.Negative(), static_cast<std::uint16_t>(Extended::kBias - 3 + i % 70),
+                             operands.Significand());
     ASSERT_EQ(Bits(a.RoundToInteger()), Bits(FromX87(std::rintl(ToX87(a))))) << Bits(a);
   }
 }
@@ -143,7 +148,8 @@ TEST(ExtendedAgainstX87, ConversionsOnAMillionRandomOperandsEach) {
     Extended a = operands.Next();
     if (i % 2 == 0) {
       const int near = i % 4 == 0 ? 1023 : -1022 - 53;
-      a = Extended::FromBits(a.Negative(), static_cast<std::uint16_t>(Extended::kBias + near - 3 + i % 7), operands.Significand());
+      a = Extended::FromBits(a.Negative(), static_cast<std::uint16_t>(Extended::kBias + near - 3 + i % 7),
+                             operands.Significand());
     }
     const double ours = a.ToDouble();
     const double x87 = static_cast<double>(ToX87(a));
@@ -205,7 +211,8 @@ TEST(ExtendedAgainstX87, HardCases) {
   // either side of it, stored as doubles.
   const auto top = static_cast<std::uint16_t>(Extended::kBias + 1023);
   const std::uint64_t threshold = ~0ULL << 10;  // 53 ones, then the half bit
-  for (const std::uint64_t s : {threshold - 1, threshold, threshold + 1, std::uint64_t{~0ULL << 11}, std::uint64_t{~0ULL}, kTop}) {
+  for (const std::uint64_t s :
+       {threshold - 1, threshold, threshold + 1, std::uint64_t{~0ULL << 11}, std::uint64_t{~0ULL}, kTop}) {
     for (const bool negative : {false, true}) {
       for (const std::uint16_t e : {static_cast<std::uint16_t>(top - 1), top, static_cast<std::uint16_t>(top + 1)}) {
         const Extended a = Extended::FromBits(negative, e, s);
@@ -235,7 +242,8 @@ TEST(ExtendedAgainstX87, HardCases) {
     const Extended a = Extended::FromBits(i & 1, e1, significand());
     const Extended b = Extended::FromBits(false, e2, i % 3 == 0 ? kTop : significand());
     both(a, b);
-    const Extended big = Extended::FromBits(false, static_cast<std::uint16_t>(Extended::kBias + 8300 + i % 120), significand());
+    const Extended big =
+        Extended::FromBits(false, static_cast<std::uint16_t>(Extended::kBias + 8300 + i % 120), significand());
     both(a, big);
     const Extended d1 = Extended::FromBits(false, 0, random() >> 1);
     const Extended d2 = Extended::FromBits(i & 2, 0, random() >> 1);

@@ -37,10 +37,22 @@ struct Rgb {
 
 // The standard Windows 16-colour palette, in index order.
 constexpr std::array<Rgb, 16> kVgaPalette = {{
-    {0, 0, 0}, {128, 0, 0}, {0, 128, 0}, {128, 128, 0},
-    {0, 0, 128}, {128, 0, 128}, {0, 128, 128}, {192, 192, 192},
-    {128, 128, 128}, {255, 0, 0}, {0, 255, 0}, {255, 255, 0},
-    {0, 0, 255}, {255, 0, 255}, {0, 255, 255}, {255, 255, 255},
+    {0, 0, 0},
+    {128, 0, 0},
+    {0, 128, 0},
+    {128, 128, 0},
+    {0, 0, 128},
+    {128, 0, 128},
+    {0, 128, 128},
+    {192, 192, 192},
+    {128, 128, 128},
+    {255, 0, 0},
+    {0, 255, 0},
+    {255, 255, 0},
+    {0, 0, 255},
+    {255, 0, 255},
+    {0, 255, 255},
+    {255, 255, 255},
 }};
 constexpr int kRed = 9;
 
@@ -107,8 +119,7 @@ TEST_F(IconFile, HoldsOne32x32SixteenColourImageWithMask) {
 TEST_F(IconFile, RedLetteringOnTransparentGround) {
   ASSERT_EQ(ico_.size(), kDirSize + kHeaderSize + kPaletteSize + kColourPlaneSize + kMaskSize);
   const std::pair<int, int> corners[] = {{0, 0}, {kSide - 1, 0}, {0, kSide - 1}, {kSide - 1, kSide - 1}};
-  for (const auto& [x, y] : corners)
-    EXPECT_TRUE(Transparent(x, y)) << "corner " << x << "," << y;
+  for (const auto& [x, y] : corners) EXPECT_TRUE(Transparent(x, y)) << "corner " << x << "," << y;
 
   int red = 0, opaque = 0;
   std::vector<bool> rowHasInk(kSide, false);

@@ -7,8 +7,8 @@
 #include <random>
 #include <string>
 
-#include "tests/calc_test_support.h"
 #include "calc/number_to_text.h"
+#include "tests/calc_test_support.h"
 
 namespace stelvaro {
 namespace {
@@ -20,38 +20,58 @@ struct Shown {
 
 TEST(NumberToText, WorkedExamplesWithTheComma) {
   const Shown cases[] = {
-      {110.5, "110,5"},        {113.75, "113,8"},      {17, "17"},
-      {0.5, "0,5"},            {3555.5555, "3556"},    {9999.4, "9999"},
-      {9999.5, "1E4"},         {10000, "1E4"},         {12000, "1,2E4"},
-      {99995, "1E5"},          {123456, "1,235E5"},    {123456789, "1,235E8"},
-      {1e20, "1E20"},          {1000, "1000"},         {1200, "1200"},
-      {1234.5, "1235"},        {-1234.5, "-1235"},     {-497, "-497"},
-      {-0.5, "-0,5"},          {0.0, "0"},             {-0.0, "0"},
-      {0.1, "0,1"},            {0.001, "0,001"},       {0.0001, "0,0001"},
+      {110.5, "110,5"},
+      {113.75, "113,8"},
+      {17, "17"},
+      {0.5, "0,5"},
+      {3555.5555, "3556"},
+      {9999.4, "9999"},
+      {9999.5, "1E4"},
+      {10000, "1E4"},
+      {12000, "1,2E4"},
+      {99995, "1E5"},
+      {123456, "1,235E5"},
+      {123456789, "1,235E8"},
+      {1e20, "1E20"},
+      {1000, "1000"},
+      {1200, "1200"},
+      {1234.5, "1235"},
+      {-1234.5, "-1235"},
+      {-497, "-497"},
+      {-0.5, "-0,5"},
+      {0.0, "0"},
+      {-0.0, "0"},
+      {0.1, "0,1"},
+      {0.001, "0,001"},
+      {0.0001, "0,0001"},
       {0.00012345, "0,0001234"},  // the double lies just below the half
       {0.000099995, "9,999E-5"},  // ... and so stays below 0.0001
-      {0.00001234, "1,234E-5"},   {1.5e-7, "1,5E-7"},
-      {99.995, "100"},            // the double lies just above the half
-      {2.675, "2,675"},           {4.0005, "4"},
-      {4.9e-324, "4,941E-324"},   {1.7976e308, "1,798E308"},
+      {0.00001234, "1,234E-5"},
+      {1.5e-7, "1,5E-7"},
+      {99.995, "100"},  // the double lies just above the half
+      {2.675, "2,675"},
+      {4.0005, "4"},
+      {4.9e-324, "4,941E-324"},
+      {1.7976e308, "1,798E308"},
       {17 * 6.5, "110,5"},
       {9.968e-206, "0,997E-205"},  // the digit estimate is one too large here
       {-9.97e-206, "-0,997E-205"},
       {1e-205, "1E-205"},
       {DBL_MAX, "1,798E308"},
-      {58.565, "58,56"},           // just below the half in the fifth digit
+      {58.565, "58,56"},  // just below the half in the fifth digit
   };
   for (const Shown& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(NumberToText(c.value, ','), c.text) << c.value;
   }
-  const Extended norm = Extended::FromUnsigned(17) * (Extended::FromUnsigned(80) / (Extended::FromUnsigned(45) / Extended::FromUnsigned(100)));
+  const Extended norm = Extended::FromUnsigned(17) *
+                        (Extended::FromUnsigned(80) / (Extended::FromUnsigned(45) / Extended::FromUnsigned(100)));
   EXPECT_EQ(NumberToText(norm.ToDouble(), ','), "3022");
 }
 
 TEST(NumberToText, ThePointChangesOnlyTheSeparator) {
-  const Shown cases[] = {{110.5, "110.5"}, {12000, "1.2E4"}, {0.00012345, "0.0001234"},
-                         {9.968e-206, "0.997E-205"}, {-0.5, "-0.5"}, {1e20, "1E20"}};
+  const Shown cases[] = {{110.5, "110.5"},           {12000, "1.2E4"}, {0.00012345, "0.0001234"},
+                         {9.968e-206, "0.997E-205"}, {-0.5, "-0.5"},   {1e20, "1E20"}};
   for (const Shown& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(NumberToText(c.value, '.'), c.text) << c.value;

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "tests/calc_test_support.h"
 #include "calc/powers_of_ten.h"
+#include "tests/calc_test_support.h"
 
 namespace stelvaro {
 namespace {
@@ -57,7 +57,8 @@ Extended NearestExtended(int n) {
 TEST(PowersOfTen, EveryEntryIsTheNearestExtendedValue) {
   for (int i = 0; i < 32; ++i) EXPECT_EQ(Bits(kSmallPowersOfTen[i]), Bits(NearestExtended(i))) << "10^" << i;
   for (int j = 1; j < 16; ++j) EXPECT_EQ(Bits(kMiddlePowersOfTen[j]), Bits(NearestExtended(32 * j))) << "10^" << 32 * j;
-  for (int k = 1; k < 10; ++k) EXPECT_EQ(Bits(kLargePowersOfTen[k]), Bits(NearestExtended(512 * k))) << "10^" << 512 * k;
+  for (int k = 1; k < 10; ++k)
+    EXPECT_EQ(Bits(kLargePowersOfTen[k]), Bits(NearestExtended(512 * k))) << "10^" << 512 * k;
 }
 
 TEST(ScaleByPowerOfTen, AppliesTheFactorsInOrderWithOneRoundingEach) {

@@ -30,9 +30,9 @@ struct Seen {
 
 void PrintTo(const Seen& seen, std::ostream* out) {
   *out << "platform " << seen.platform.toStdString() << ", style " << seen.style.toStdString() << ", title "
-       << seen.title.toStdString() << ", caption '" << seen.caption.toStdString() << "', directions "
-       << seen.direction << '/' << seen.menuDirection << ", geometry " << seen.geometry.x() << ','
-       << seen.geometry.y() << ' ' << seen.geometry.width() << 'x' << seen.geometry.height() << ", arguments '"
+       << seen.title.toStdString() << ", caption '" << seen.caption.toStdString() << "', directions " << seen.direction
+       << '/' << seen.menuDirection << ", geometry " << seen.geometry.x() << ',' << seen.geometry.y() << ' '
+       << seen.geometry.width() << 'x' << seen.geometry.height() << ", arguments '"
        << seen.arguments.join(' ').toStdString() << "', exit " << seen.exitCode;
 }
 
@@ -82,12 +82,13 @@ TEST_P(ProgramArguments, ChangeNothing) {
   EXPECT_EQ(RunWith(GetParam().words), plain);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ToolkitOptionsAndOthers, ProgramArguments,
-    ::testing::Values(Arguments{"Reverse", {"-reverse"}}, Arguments{"StyleApart", {"-style", "windows"}},
-                      Arguments{"StyleJoined", {"-style=windows"}}, Arguments{"Platform", {"-platform", "xyz"}},
-                      Arguments{"AfterDoubleDash", {"--", "-reverse", "file.txt"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ToolkitOptionsAndOthers, ProgramArguments,
+                         ::testing::Values(Arguments{"Reverse", {"-reverse"}},
+                                           Arguments{"StyleApart", {"-style", "windows"}},
+                                           Arguments{"StyleJoined", {"-style=windows"}},
+                                           Arguments{"Platform", {"-platform", "xyz"}},
+                                           Arguments{"AfterDoubleDash", {"--", "-reverse", "file.txt"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace stelvaro

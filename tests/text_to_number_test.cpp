@@ -4,12 +4,12 @@
 #include <cfloat>
 #include <string>
 
-#include "tests/calc_test_support.h"
 #include "calc/errors.h"
 #include "calc/number_to_text.h"
 #include "calc/powers_of_ten.h"
 #include "calc/store_double.h"
 #include "calc/text_to_number.h"
+#include "tests/calc_test_support.h"
 
 namespace stelvaro {
 namespace {
@@ -28,10 +28,22 @@ Extended Quotient(std::uint64_t dividend, std::uint64_t divisor) {
 
 TEST(TextToNumber, AcceptsNumbersWithTheCommaSeparator) {
   const Accepted cases[] = {
-      {"17", Exactly(17)},      {" 17 ", Exactly(17)},    {"+17", Exactly(17)},     {"00017", Exactly(17)},
-      {",5", Exactly(0.5)},     {"5,", Exactly(5)},       {",", Exactly(0)},        {"1e3", Exactly(1000)},
-      {"1E3", Exactly(1000)},   {"1E", Exactly(1)},       {"1e+", Exactly(1)},      {"1e-", Exactly(1)},
-      {",e5", Exactly(0)},      {"1e-4999", Exactly(0)},  {"-497", Exactly(-497)},  {"  -1,5E+2  ", Exactly(-150)},
+      {"17", Exactly(17)},
+      {" 17 ", Exactly(17)},
+      {"+17", Exactly(17)},
+      {"00017", Exactly(17)},
+      {",5", Exactly(0.5)},
+      {"5,", Exactly(5)},
+      {",", Exactly(0)},
+      {"1e3", Exactly(1000)},
+      {"1E3", Exactly(1000)},
+      {"1E", Exactly(1)},
+      {"1e+", Exactly(1)},
+      {"1e-", Exactly(1)},
+      {",e5", Exactly(0)},
+      {"1e-4999", Exactly(0)},
+      {"-497", Exactly(-497)},
+      {"  -1,5E+2  ", Exactly(-150)},
       {"17,256", Quotient(17256, 1000)},  // one division, not 17 + 0.256
       {"0,8", Quotient(8, 10)},
       {"1e0500", Exactly(1e20) * kMiddlePowersOfTen[15]},  // the exponent stops reading at 500
@@ -67,9 +79,9 @@ TEST(TextToNumber, AccumulatesDigitByDigitWithRounding) {
 
 TEST(TextToNumber, RejectsWhatIsNotANumberNamingTheTextAsPassed) {
   const char* rejected[] = {
-      "",      " ",     "+",      "-",       "- 5",    "E5",     "5 e3",    "\t17",
-      "1.5",   "1 000", "1,2,3",  "1e5000",  "1e499999", "1e4999", "1e4933", "1,19E4932",
-      "1e-5000", "abc", "17см",   "ДВА",     "1e--1",  "++1",    "0x10",    "1\n",
+      "",        " ",     "+",     "-",      "- 5",      "E5",     "5 e3",   "\t17",
+      "1.5",     "1 000", "1,2,3", "1e5000", "1e499999", "1e4999", "1e4933", "1,19E4932",
+      "1e-5000", "abc",   "17см",  "ДВА",    "1e--1",    "++1",    "0x10",   "1\n",
   };
   for (const char* text : rejected) {
     SCOPED_TRACE('"' + std::string(text) + '"');

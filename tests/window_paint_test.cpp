@@ -12,17 +12,17 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
+#include "tests/window_test_support.h"
 #include "ui/mul_div.h"
 #include "ui/readable_text_colour.h"
 #include "ui/screen_scaling.h"
 #include "ui/system_colours.h"
 #include "ui/t_button.h"
-#include "ui/t_radio_button.h"
 #include "ui/t_edit.h"
 #include "ui/t_image.h"
 #include "ui/t_label.h"
 #include "ui/t_panel.h"
-#include "tests/window_test_support.h"
+#include "ui/t_radio_button.h"
 
 namespace stelvaro::testing {
 namespace {
@@ -164,8 +164,8 @@ TEST_F(WindowPaint, TheFontMeasuresAsDesigned) {
   EXPECT_EQ(form->font().pixelSize(), 11);
   EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char(' ')), 3);
   // The prompts and group captions come within 10 % of their design widths.
-  const std::pair<TLabel*, int> widths[] = {{form->Label1, 132}, {form->Label7, 78}, {form->Label11, 89},
-                                            {form->Label12, 99}, {form->Label13, 108}};
+  const std::pair<TLabel*, int> widths[] = {
+      {form->Label1, 132}, {form->Label7, 78}, {form->Label11, 89}, {form->Label12, 99}, {form->Label13, 108}};
   for (const auto& [label, designed] : widths) {
     EXPECT_NEAR(label->width(), designed, designed / 10) << label->objectName().toStdString();
   }
@@ -206,9 +206,12 @@ TEST_P(ColourScheme, KeepsTextReadableOnFixedAndMismatchedBackgrounds) {
   Application();
   const QPalette saved = QApplication::palette();
   QPalette colours = saved;
-  for (const auto& [role, colour] : {std::pair{QPalette::Window, scheme.button}, {QPalette::Button, scheme.button},
-                                     {QPalette::WindowText, scheme.windowText}, {QPalette::ButtonText, scheme.windowText},
-                                     {QPalette::Text, scheme.windowText}, {QPalette::Base, scheme.button.darker(120)},
+  for (const auto& [role, colour] : {std::pair{QPalette::Window, scheme.button},
+                                     {QPalette::Button, scheme.button},
+                                     {QPalette::WindowText, scheme.windowText},
+                                     {QPalette::ButtonText, scheme.windowText},
+                                     {QPalette::Text, scheme.windowText},
+                                     {QPalette::Base, scheme.button.darker(120)},
                                      {QPalette::ToolTipBase, scheme.toolTipBase}}) {
     colours.setColor(role, colour);
   }
@@ -261,12 +264,14 @@ TEST_P(ColourScheme, KeepsTextReadableOnFixedAndMismatchedBackgrounds) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Schemes, ColourScheme,
-    ::testing::Values(Scheme{"DefaultLight", QColor(Qt::black), QColor(0xEF, 0xEF, 0xEF), QColor(0xFF, 0xFF, 0xDC)},
-                      Scheme{"BreezeDark", QColor(0xFC, 0xFC, 0xFC), QColor(0x31, 0x36, 0x3B), QColor(0x31, 0x36, 0x3B)},
-                      Scheme{"LightTooltips", QColor(0xF1, 0xF1, 0xF1), QColor(0x35, 0x35, 0x35), QColor(0xFF, 0xFF, 0xDC)}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Schemes, ColourScheme,
+                         ::testing::Values(Scheme{"DefaultLight", QColor(Qt::black), QColor(0xEF, 0xEF, 0xEF),
+                                                  QColor(0xFF, 0xFF, 0xDC)},
+                                           Scheme{"BreezeDark", QColor(0xFC, 0xFC, 0xFC), QColor(0x31, 0x36, 0x3B),
+                                                  QColor(0x31, 0x36, 0x3B)},
+                                           Scheme{"LightTooltips", QColor(0xF1, 0xF1, 0xF1), QColor(0x35, 0x35, 0x35),
+                                                  QColor(0xFF, 0xFF, 0xDC)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadableTextColour, TheSchemesColourWhereItContrastsEnoughElseBlack) {
   EXPECT_NEAR(ContrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
@@ -326,7 +331,7 @@ TEST(MenuBar, RightToLeftOnlyWhereTheDesktopRunsRightToLeft) {
   TForm1* form = Form1;
   form->show();
   EXPECT_EQ(form->MainMenu1->layoutDirection(), Qt::RightToLeft);
-  EXPECT_EQ(form->layoutDirection(), Qt::LeftToRight);             // the window itself stays
+  EXPECT_EQ(form->layoutDirection(), Qt::LeftToRight);              // the window itself stays
   EXPECT_EQ(form->N1->menu()->layoutDirection(), Qt::LeftToRight);  // and so do the entries inside
   // "Menu" stands rightmost, the others to its left.
   const QRect menu = form->MainMenu1->actionGeometry(form->N1);

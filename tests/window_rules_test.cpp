@@ -8,8 +8,8 @@
 
 #include "app/application_title.h"
 #include "app/box_display_text.h"
-#include "calc/error_text.h"
 #include "app/fatal_error.h"
+#include "calc/error_text.h"
 #include "ui/menu_access_letters.h"
 
 namespace stelvaro {
@@ -17,11 +17,17 @@ namespace {
 
 TEST(ApplicationTitle, FromTheExecutablesFileName) {
   const std::pair<const char*, const char*> cases[] = {
-      {"/usr/bin/stelvaro", "stelvaro"}, {"/usr/libexec/stelvaro/Stelvaro", "Stelvaro"}, {"/opt/CALC.EXE", "Calc"},     {"/x/my.tool.exe", "my"},
-      {"MyTool.EXE", "Mytool"},          {"/a.b/NoDot", "Nodot"},       {"/usr/bin/ПРОГРАММА", "Программа"},
+      {"/usr/bin/stelvaro", "stelvaro"},
+      {"/usr/libexec/stelvaro/Stelvaro", "Stelvaro"},
+      {"/opt/CALC.EXE", "Calc"},
+      {"/x/my.tool.exe", "my"},
+      {"MyTool.EXE", "Mytool"},
+      {"/a.b/NoDot", "Nodot"},
+      {"/usr/bin/ПРОГРАММА", "Программа"},
       {"/bin/.hidden", ""},
   };
-  for (const auto& [path, title] : cases) EXPECT_EQ(ApplicationTitle(QString::fromUtf8(path)), QString::fromUtf8(title)) << path;
+  for (const auto& [path, title] : cases)
+    EXPECT_EQ(ApplicationTitle(QString::fromUtf8(path)), QString::fromUtf8(title)) << path;
   EXPECT_EQ(ApplicationTitle(QString(300, QLatin1Char('a'))).size(), 255);
 }
 
@@ -29,13 +35,13 @@ TEST(ErrorBoxText, AppendsAFullStopAfterCharactersAboveIt) {
   const std::pair<std::string, std::string> cases[] = {
       {"Floating point overflow", "Floating point overflow."},
       {"abc1", "abc1."},
-      {"Why?", "Why?."},           // '?' lies above '.'
+      {"Why?", "Why?."},  // '?' lies above '.'
       {"Done.", "Done."},
       {"(see above)", "(see above)"},
       {"a, b,", "a, b,"},
       {"end -", "end -"},
       {"", ""},
-      {"Ошибка", "Ошибка."},       // a UTF-8 letter ends in a byte above '.'
+      {"Ошибка", "Ошибка."},  // a UTF-8 letter ends in a byte above '.'
   };
   for (const auto& [message, text] : cases) EXPECT_EQ(ErrorBoxText(message), text) << message;
 }
@@ -53,10 +59,12 @@ TEST(ElideMiddleForBox, KeepsStartAndEndOfALongTextBetweenWholeCharacters) {
     const char* name;
     QString text, shown;
   } cases[] = {
-      {"two code units at the first cut", QString(4, QLatin1Char('a')) + face + QString(20, QLatin1Char('b')), "aaaa…bbbbb"},
+      {"two code units at the first cut", QString(4, QLatin1Char('a')) + face + QString(20, QLatin1Char('b')),
+       "aaaa…bbbbb"},
       {"an accented letter at the first cut", QString(4, QLatin1Char('a')) + accented + QString(20, QLatin1Char('b')),
        "aaaa…bbbbb"},
-      {"two code units at the second cut", QString(20, QLatin1Char('a')) + face + QString(4, QLatin1Char('b')), "aaaaa…bbbb"},
+      {"two code units at the second cut", QString(20, QLatin1Char('a')) + face + QString(4, QLatin1Char('b')),
+       "aaaaa…bbbb"},
       {"an accented letter at the second cut", QString(20, QLatin1Char('a')) + accented + QString(4, QLatin1Char('b')),
        "aaaaa…bbbb"},
   };
@@ -73,7 +81,8 @@ TEST(AllowBreaksInLongWords, OnlyInsideLongWordsAndBetweenWholeCharacters) {
   EXPECT_EQ(AllowBreaksInLongWords("abcdefghij klmn", 4), QString("abcd") + zwsp + "efgh" + zwsp + "ij klmn");
   const QString face = QString::fromUtf8("\U0001F600"), accented = QString::fromUtf8("e\u0301");
   EXPECT_EQ(AllowBreaksInLongWords("abc" + face + "d", 4), "abc" + face + zwsp + "d");
-  EXPECT_EQ(AllowBreaksInLongWords("abcd" + QString(QChar(0x0301)) + "e", 4), "abcd" + QString(QChar(0x0301)) + zwsp + "e");
+  EXPECT_EQ(AllowBreaksInLongWords("abcd" + QString(QChar(0x0301)) + "e", 4),
+            "abcd" + QString(QChar(0x0301)) + zwsp + "e");
   EXPECT_EQ(AllowBreaksInLongWords("abc" + accented + "f", 4), "abc" + accented + zwsp + "f");
 }
 
@@ -92,9 +101,9 @@ TEST(AccessLetters, FirstFreeDigitOrLatinLetterPerLevel) {
   const Case cases[] = {
       {{"Menu", "Service", "Update"}, {"&Menu", "&Service", "&Update"}},
       {{"Clear", "Go !", "Exit"}, {"&Clear", "&Go !", "&Exit"}},
-      {{"Save", "Send", "sum"}, {"&Save", "S&end", "s&um"}},       // case is ignored
-      {{"Ёлка 2", "Ёж"}, {"Ёлка &2", "Ёж"}},                       // no Latin letter left: none
-      {{"A&B", "!!"}, {"&A&&B", "!!"}},                             // own ampersands shown as such
+      {{"Save", "Send", "sum"}, {"&Save", "S&end", "s&um"}},  // case is ignored
+      {{"Ёлка 2", "Ёж"}, {"Ёлка &2", "Ёж"}},                  // no Latin letter left: none
+      {{"A&B", "!!"}, {"&A&&B", "!!"}},                       // own ampersands shown as such
       {{"1st", "1x"}, {"&1st", "1&x"}},
   };
   for (const Case& c : cases) {

@@ -17,6 +17,7 @@
 #include <QWindow>
 
 #include "calc/decimal_separator.h"
+#include "tests/window_test_support.h"
 #include "ui/form_layout.h"
 #include "ui/links.h"
 #include "ui/t_button.h"
@@ -25,12 +26,12 @@
 #include "ui/t_label.h"
 #include "ui/t_panel.h"
 #include "ui/t_radio_button.h"
-#include "tests/window_test_support.h"
 
 namespace stelvaro::testing {
 namespace {
 
-const QStringList kBodyLabelNames = {"label3", "Label4", "Label14", "Label15", "Label16", "Label17", "Label18", "Label19"};
+const QStringList kBodyLabelNames = {"label3",  "Label4",  "Label14", "Label15",
+                                     "Label16", "Label17", "Label18", "Label19"};
 const QStringList kNutritionLabelNames = {"Label6", "Label8", "Label9", "Label10"};
 
 class OptionGroups : public WindowTest {};
@@ -74,7 +75,8 @@ TEST_F(OptionGroups, AClickAnywhereInAnOptionsRectangleChecksIt) {
   auto owner = [&](QWidget* panel, QPoint inPanel) {
     TRadioButton* top = nullptr;
     for (const ComponentDefinition& d : FormComponents()) {
-      if (d.kind == ComponentKind::RadioButton && QString::fromUtf8(d.parent.data(), d.parent.size()) == panel->objectName() &&
+      if (d.kind == ComponentKind::RadioButton &&
+          QString::fromUtf8(d.parent.data(), d.parent.size()) == panel->objectName() &&
           QRect(d.left, d.top, d.width, d.height).contains(inPanel)) {
         top = qobject_cast<TRadioButton*>(form->Component(d.name));
       }
@@ -85,9 +87,14 @@ TEST_F(OptionGroups, AClickAnywhereInAnOptionsRectangleChecksIt) {
   for (TRadioButton* option : options) {
     const QRect r = option->geometry();
     // Corners, the middle, the far right column and the top and bottom rows.
-    const QPoint points[] = {r.topLeft(),     r.topRight(),   r.bottomLeft(), r.bottomRight(),
-                             r.center(),      QPoint(r.right(), r.center().y()),
-                             QPoint(r.center().x(), r.top()), QPoint(r.right() - 3, r.bottom())};
+    const QPoint points[] = {r.topLeft(),
+                             r.topRight(),
+                             r.bottomLeft(),
+                             r.bottomRight(),
+                             r.center(),
+                             QPoint(r.right(), r.center().y()),
+                             QPoint(r.center().x(), r.top()),
+                             QPoint(r.right() - 3, r.bottom())};
     for (const QPoint& point : points) {
       SCOPED_TRACE(option->objectName().toStdString() + " clicked at " + std::to_string(point.x()) + ',' +
                    std::to_string(point.y()));
@@ -284,7 +291,7 @@ TEST_F(Commands, TheMenuHasItsEntriesAndLetters) {
   for (QAction* action : menu->actions()) entries << action->text();
   menu->close();
   EXPECT_EQ(entries, (QStringList{"&Clear", "&Go !", "&Exit"}));
-  EXPECT_EQ(form->N7->menu(), nullptr);  // a command on the bar itself
+  EXPECT_EQ(form->N7->menu(), nullptr);   // a command on the bar itself
   EXPECT_FALSE(form->N7->isCheckable());  // stored checked, drawn without a mark
   EXPECT_TRUE(form->N7->property("stelvaroChecked").toBool());
 }
@@ -323,12 +330,18 @@ TEST_F(Commands, EditFieldsHaveNoLengthLimit) {
 
 TEST_F(Commands, EveryControlHasANameForScreenReaders) {
   const std::pair<const char*, const char*> names[] = {
-      {"Edit2", "Ваш обхват запястья:"},  {"Edit1", "Ваш вес в кг"},
-      {"Edit3", "Протеин, грамм на кг веса"}, {"Edit4", "Калорий на фунт веса"},
-      {"Edit5", "Поправка калорий на цель"},  {"Button1", "Go ! "},
-      {"Button2", "Clear"},                  {"RadioButton7", "Быстро сбросить"},
-      {"Panel3", "Ваш образ жизни"},          {"Panel5", "Чего хотит добиться:"},
-      {"Panel1", "Пропорции тела"},           {"Panel2", "Питание на день"},
+      {"Edit2", "Ваш обхват запястья:"},
+      {"Edit1", "Ваш вес в кг"},
+      {"Edit3", "Протеин, грамм на кг веса"},
+      {"Edit4", "Калорий на фунт веса"},
+      {"Edit5", "Поправка калорий на цель"},
+      {"Button1", "Go ! "},
+      {"Button2", "Clear"},
+      {"RadioButton7", "Быстро сбросить"},
+      {"Panel3", "Ваш образ жизни"},
+      {"Panel5", "Чего хотит добиться:"},
+      {"Panel1", "Пропорции тела"},
+      {"Panel2", "Питание на день"},
   };
   for (const auto& [component, name] : names) {
     SCOPED_TRACE(component);

@@ -4,8 +4,8 @@
 #include <QTest>
 
 #include "calc/decimal_separator.h"
-#include "ui/t_label.h"
 #include "ui/t_edit.h"
+#include "ui/t_label.h"
 
 namespace stelvaro::testing {
 

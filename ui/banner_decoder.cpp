@@ -159,14 +159,13 @@ QImage DecodeBanner(std::span<const std::uint8_t> jpegBytes, int displayBitsPerP
   // what libjpeg emits.
   const int components = toPalette ? 1 : 3;
   if (info.output_components != components)
-    throw std::runtime_error("cannot decode the banner: unexpected " +
-                             std::to_string(info.output_components) + " samples per pixel");
+    throw std::runtime_error("cannot decode the banner: unexpected " + std::to_string(info.output_components) +
+                             " samples per pixel");
 
   QImage image(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
                toPalette ? QImage::Format_Indexed8 : QImage::Format_RGB888);
   if (image.isNull())
-    throw std::runtime_error("cannot decode the banner: no memory for a " +
-                             std::to_string(info.output_width) + " x " +
+    throw std::runtime_error("cannot decode the banner: no memory for a " + std::to_string(info.output_width) + " x " +
                              std::to_string(info.output_height) + " picture");
 
   if (toPalette) {

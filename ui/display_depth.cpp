@@ -33,9 +33,8 @@ int DisplayBitsPerPixel() {
 
 void OverrideDisplayBitsPerPixel(int bits) {
   if (bits < 0 || bits > kMaxBits)
-    throw std::invalid_argument("display depth override must be 0 (none) or 1.." +
-                                std::to_string(kMaxBits) + " bits per pixel, not " +
-                                std::to_string(bits));
+    throw std::invalid_argument("display depth override must be 0 (none) or 1.." + std::to_string(kMaxBits) +
+                                " bits per pixel, not " + std::to_string(bits));
   overrideBits.store(bits);
 }
 

@@ -66,14 +66,14 @@ constexpr std::array kMenu = std::to_array<MenuItemDefinition>({
 // The design names of the typed identifiers, each in its enumeration's order.
 constexpr std::array<std::string_view, kEditFieldCount> kEditNames = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"};
 constexpr std::array<std::string_view, kResultLabelCount> kResultLabelNames = {
-    "label3", "Label4", "Label14", "Label15", "Label16", "Label17",
-    "Label18", "Label19", "Label6", "Label8", "Label9", "Label10"};
+    "label3",  "Label4",  "Label14", "Label15", "Label16", "Label17",
+    "Label18", "Label19", "Label6",  "Label8",  "Label9",  "Label10"};
 constexpr std::array<std::string_view, kFactorOptions.size()> kOptionNames = {
     "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5",
     "RadioButton6", "RadioButton7", "RadioButton8", "RadioButton9"};
-constexpr std::array<std::string_view, 14> kControlNames = {
-    "Label1",  "Label7",  "Label11", "Label12", "Label13", "Image1", "Button1",
-    "Button2", "Button3", "Panel1",  "Panel2",  "Panel3",  "Panel4", "Panel5"};
+constexpr std::array<std::string_view, 14> kControlNames = {"Label1", "Label7",  "Label11", "Label12", "Label13",
+                                                            "Image1", "Button1", "Button2", "Button3", "Panel1",
+                                                            "Panel2", "Panel3",  "Panel4",  "Panel5"};
 constexpr std::array<std::string_view, 7> kMenuNames = {"N1", "N2", "N3", "N4", "N5", "N6", "N7"};
 
 // Every identifier names a row of the tables above, so a name mistyped here

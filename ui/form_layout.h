@@ -21,7 +21,7 @@ struct ComponentDefinition {
   std::string_view name;
   std::string_view parent;  // empty: the window itself
   int left, top, width, height;
-  int tabOrder;             // -1 for labels and the picture
+  int tabOrder;  // -1 for labels and the picture
   std::string_view caption;
   bool bold = false;
   Colour colour = Colour::Inherited;
@@ -52,8 +52,20 @@ std::span<const MenuItemDefinition> FormMenu();
 // The components that the window's code addresses besides the edit fields,
 // the result labels and the options, and the menu entries.
 enum class Control {
-  Label1, Label7, Label11, Label12, Label13, Image1, Button1, Button2, Button3,
-  Panel1, Panel2, Panel3, Panel4, Panel5,
+  Label1,
+  Label7,
+  Label11,
+  Label12,
+  Label13,
+  Image1,
+  Button1,
+  Button2,
+  Button3,
+  Panel1,
+  Panel2,
+  Panel3,
+  Panel4,
+  Panel5,
 };
 enum class MenuEntry { N1, N2, N3, N4, N5, N6, N7 };
 

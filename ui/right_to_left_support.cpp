@@ -6,8 +6,7 @@
 namespace stelvaro {
 
 bool RightToLeftSupportEnabled() {
-  return QGuiApplication::layoutDirection() == Qt::RightToLeft ||
-         QLocale::system().textDirection() == Qt::RightToLeft;
+  return QGuiApplication::layoutDirection() == Qt::RightToLeft || QLocale::system().textDirection() == Qt::RightToLeft;
 }
 
 }  // namespace stelvaro

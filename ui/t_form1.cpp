@@ -10,15 +10,15 @@
 #include <iterator>
 
 #include "calc/body_proportions.h"
-#include "ui/drop_down_placement.h"
 #include "calc/errors.h"
 #include "calc/factor_texts.h"
+#include "calc/nutrition.h"
+#include "ui/drop_down_placement.h"
 #include "ui/form_layout.h"
 #include "ui/handler_errors.h"
 #include "ui/links.h"
 #include "ui/menu_access_letters.h"
 #include "ui/mul_div.h"
-#include "calc/nutrition.h"
 #include "ui/right_to_left_support.h"
 #include "ui/screen_scaling.h"
 #include "ui/system_colours.h"
@@ -36,9 +36,7 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QColor PanelColour(Colour colour, const QPalette& palette) {
   switch (colour) {
@@ -99,13 +97,17 @@ constexpr ControlBinding<TLabel> kLabelMembers[] = {
 constexpr ControlBinding<TImage> kImageMembers[] = {{Control::Image1, &TForm1::Image1}};
 constexpr ControlBinding<TButton> kButtonMembers[] = {
     {Control::Button1, &TForm1::Button1}, {Control::Button2, &TForm1::Button2}, {Control::Button3, &TForm1::Button3}};
-constexpr ControlBinding<TPanel> kPanelMembers[] = {
-    {Control::Panel1, &TForm1::Panel1}, {Control::Panel2, &TForm1::Panel2}, {Control::Panel3, &TForm1::Panel3},
-    {Control::Panel4, &TForm1::Panel4}, {Control::Panel5, &TForm1::Panel5}};
+constexpr ControlBinding<TPanel> kPanelMembers[] = {{Control::Panel1, &TForm1::Panel1},
+                                                    {Control::Panel2, &TForm1::Panel2},
+                                                    {Control::Panel3, &TForm1::Panel3},
+                                                    {Control::Panel4, &TForm1::Panel4},
+                                                    {Control::Panel5, &TForm1::Panel5}};
 // The next two are in their enumeration's order: EditOf and LabelOf index them.
-constexpr MemberBinding<TEdit, EditField> kEditMembers[] = {
-    {EditField::Edit1, &TForm1::Edit1}, {EditField::Edit2, &TForm1::Edit2}, {EditField::Edit3, &TForm1::Edit3},
-    {EditField::Edit4, &TForm1::Edit4}, {EditField::Edit5, &TForm1::Edit5}};
+constexpr MemberBinding<TEdit, EditField> kEditMembers[] = {{EditField::Edit1, &TForm1::Edit1},
+                                                            {EditField::Edit2, &TForm1::Edit2},
+                                                            {EditField::Edit3, &TForm1::Edit3},
+                                                            {EditField::Edit4, &TForm1::Edit4},
+                                                            {EditField::Edit5, &TForm1::Edit5}};
 constexpr MemberBinding<TLabel, ResultLabel> kResultLabelMembers[] = {
     {ResultLabel::label3, &TForm1::label3},   {ResultLabel::Label4, &TForm1::Label4},
     {ResultLabel::Label14, &TForm1::Label14}, {ResultLabel::Label15, &TForm1::Label15},
@@ -281,7 +283,8 @@ void TForm1::AssignAccessLetters(const QList<QAction*>& entries) {
     const auto found = std::find_if(FormMenu().begin(), FormMenu().end(), [&](const MenuItemDefinition& item) {
       return ToQString(item.name) == entry->objectName();
     });
-    if (found == FormMenu().end()) throw Exception("menu entry without a definition: " + entry->objectName().toStdString());
+    if (found == FormMenu().end())
+      throw Exception("menu entry without a definition: " + entry->objectName().toStdString());
     captions.push_back(found->caption);
   }
   const auto positions = AccessLetterPositions(captions);
@@ -334,8 +337,7 @@ void TForm1::ArrangeTabOrder() {
     for (const ComponentDefinition& definition : definitions) {
       if (definition.parent == parent && definition.tabOrder >= 0) children.push_back(&definition);
     }
-    std::sort(children.begin(), children.end(),
-              [](const auto* a, const auto* b) { return a->tabOrder < b->tabOrder; });
+    std::sort(children.begin(), children.end(), [](const auto* a, const auto* b) { return a->tabOrder < b->tabOrder; });
     return children;
   };
   QList<QWidget*> order;

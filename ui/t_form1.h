@@ -48,12 +48,11 @@ class TForm1 : public TForm, public FormFields {
   TLabel *label3 = nullptr, *Label4 = nullptr, *Label14 = nullptr, *Label15 = nullptr, *Label16 = nullptr,
          *Label17 = nullptr, *Label18 = nullptr, *Label19 = nullptr;
   TLabel *Label6 = nullptr, *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr;
-  TRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr,
-               *RadioButton4 = nullptr, *RadioButton5 = nullptr, *RadioButton6 = nullptr,
-               *RadioButton7 = nullptr, *RadioButton8 = nullptr, *RadioButton9 = nullptr;
+  TRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr, *RadioButton4 = nullptr,
+               *RadioButton5 = nullptr, *RadioButton6 = nullptr, *RadioButton7 = nullptr, *RadioButton8 = nullptr,
+               *RadioButton9 = nullptr;
   QMenuBar* MainMenu1 = nullptr;
-  QAction *N1 = nullptr, *N2 = nullptr, *N3 = nullptr, *N4 = nullptr, *N5 = nullptr, *N6 = nullptr,
-          *N7 = nullptr;
+  QAction *N1 = nullptr, *N2 = nullptr, *N3 = nullptr, *N4 = nullptr, *N5 = nullptr, *N6 = nullptr, *N7 = nullptr;
 
   // Event handlers. None catches anything: an error ends the handler and goes
   // to the application's error reporter.

@@ -43,7 +43,8 @@ void TLabel::paintEvent(QPaintEvent*) {
   const QColor background = FillWithParentBackground(painter, *this);
   painter.setPen(ReadableTextColour(ColourOf(SystemColour::WindowText, palette()), background));
   painter.setFont(font());
-  painter.drawText(QRect(0, 0, width(), height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextExpandTabs, text());
+  painter.drawText(QRect(0, 0, width(), height()),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextExpandTabs, text());
 }
 
 }  // namespace stelvaro

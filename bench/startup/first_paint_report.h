@@ -70,8 +70,7 @@ inline std::string MemoryNow() {
     }
     std::fclose(rollup);
   }
-  return "memory " + std::to_string(rss) + ' ' + std::to_string(pss) + ' ' +
-         std::to_string(anonymous) + '\n';
+  return "memory " + std::to_string(rss) + ' ' + std::to_string(pss) + ' ' + std::to_string(anonymous) + '\n';
 }
 
 inline bool WriteAll(int fd, std::string_view data) {
@@ -101,7 +100,8 @@ class FirstPaintReporter : public QObject {
         // first and its children's after, within one synchronous repaint
         // that ends with the flush to the screen; a queued call runs only
         // once that repaint is over, so the report covers the whole frame.
-        QMetaObject::invokeMethod(this, [this] { Report(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { Report(); }, Qt::QueuedConnection);
       }
     }
     return false;
@@ -118,8 +118,8 @@ class FirstPaintReporter : public QObject {
       WriteAll(fd, MemoryNow() + LoadedQtPlugins());
       ::close(fd);
     } else {
-      std::printf("first frame painted%s\n%s%s", complete ? "" : " WITHOUT its required content",
-                  MemoryNow().c_str(), LoadedQtPlugins().c_str());
+      std::printf("first frame painted%s\n%s%s", complete ? "" : " WITHOUT its required content", MemoryNow().c_str(),
+                  LoadedQtPlugins().c_str());
     }
     QCoreApplication::exit(complete ? 0 : kIncompleteExitCode);
   }

@@ -182,11 +182,22 @@ bool OnPath(const char* program) {
 // The children's environment: ours, less whatever would let one of them pick
 // another platform plugin, theme, style, scale, display or bus than the other.
 std::vector<std::string> ChildEnvironment(int display, const std::string& bus) {
-  static const std::set<std::string, std::less<>> dropped = {
-      "DISPLAY",          "WAYLAND_DISPLAY",     "XAUTHORITY",      "XDG_CURRENT_DESKTOP",
-      "XDG_SESSION_DESKTOP", "XDG_SESSION_TYPE", "DESKTOP_SESSION", "GNOME_DESKTOP_SESSION_ID",
-      "KDE_FULL_SESSION", "KDE_SESSION_VERSION", "XDG_RUNTIME_DIR", "DBUS_SESSION_BUS_ADDRESS",
-      "GDK_SCALE",        "GDK_DPI_SCALE",       "GTK_THEME",       kPipeVariable};
+  static const std::set<std::string, std::less<>> dropped = {"DISPLAY",
+                                                             "WAYLAND_DISPLAY",
+                                                             "XAUTHORITY",
+                                                             "XDG_CURRENT_DESKTOP",
+                                                             "XDG_SESSION_DESKTOP",
+                                                             "XDG_SESSION_TYPE",
+                                                             "DESKTOP_SESSION",
+                                                             "GNOME_DESKTOP_SESSION_ID",
+                                                             "KDE_FULL_SESSION",
+                                                             "KDE_SESSION_VERSION",
+                                                             "XDG_RUNTIME_DIR",
+                                                             "DBUS_SESSION_BUS_ADDRESS",
+                                                             "GDK_SCALE",
+                                                             "GDK_DPI_SCALE",
+                                                             "GTK_THEME",
+                                                             kPipeVariable};
   std::vector<std::string> environment;
   for (char** entry = environ; *entry != nullptr; ++entry) {
     const std::string_view text(*entry);
@@ -204,18 +215,17 @@ std::vector<std::string> ChildEnvironment(int display, const std::string& bus) {
 struct Program {
   std::string label;
   std::string path;
-  std::vector<double> seconds;      // launch to first frame
-  std::vector<long> peakKiB;        // ru_maxrss
-  std::vector<double> cpuSeconds;   // user + system, over the whole life of the process
-  std::vector<long> anonymousKiB;   // anonymous memory at the first frame
-  std::string plugins;              // as reported by the first run
+  std::vector<double> seconds;     // launch to first frame
+  std::vector<long> peakKiB;       // ru_maxrss
+  std::vector<double> cpuSeconds;  // user + system, over the whole life of the process
+  std::vector<long> anonymousKiB;  // anonymous memory at the first frame
+  std::string plugins;             // as reported by the first run
   bool pluginsVaried = false;
 };
 
 // One launch: seconds from just before fork to the child's first-frame byte,
 // then, untimed, its report and its exit.
-void RunOnce(Program& program, const std::vector<std::string>& baseEnvironment, double timeoutSeconds,
-             bool counted) {
+void RunOnce(Program& program, const std::vector<std::string>& baseEnvironment, double timeoutSeconds, bool counted) {
   int report[2];
   if (::pipe2(report, O_CLOEXEC) != 0) Fail(std::string("pipe: ") + std::strerror(errno));
   // Everything the child needs is built before the clock starts and before
@@ -245,8 +255,7 @@ void RunOnce(Program& program, const std::vector<std::string>& baseEnvironment, 
   for (;;) {
     if (!WaitReadable(report[0], t0 + timeoutSeconds)) {
       Fail(program.label + " painted nothing within " + std::to_string(static_cast<int>(timeoutSeconds)) +
-           " s; its output:\n" +
-           ReadFile(log));
+           " s; its output:\n" + ReadFile(log));
     }
     const ssize_t got = ::read(report[0], &mark, 1);
     if (got < 0 && errno == EINTR) continue;
@@ -281,8 +290,7 @@ void RunOnce(Program& program, const std::vector<std::string>& baseEnvironment, 
     Fail(program.label + "'s first frame lacked what it must show (mark '" + std::string(1, mark) + "')");
   }
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    Fail(program.label + " ended abnormally (status " + std::to_string(status) + "); its output:\n" +
-         ReadFile(log));
+    Fail(program.label + " ended abnormally (status " + std::to_string(status) + "); its output:\n" + ReadFile(log));
   }
 
   std::string plugins;
@@ -430,16 +438,15 @@ int main(int argc, char** argv) {
   // server resets itself whenever its last client leaves, a reset the next
   // child would wait for (some 35 ms here, on every run of both programs). A
   // desktop's server never resets between two program starts.
-  const int display = std::atoi(StartServer("Xvfb",
-                                            {"Xvfb", "-displayfd", "{fd}", "-screen", "0", "1280x800x24", "-nolisten",
-                                             "tcp", "-noreset"},
-                                            gXvfb, timeout)
-                                    .c_str());
+  const int display = std::atoi(
+      StartServer("Xvfb", {"Xvfb", "-displayfd", "{fd}", "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-noreset"},
+                  gXvfb, timeout)
+          .c_str());
   std::string bus;
   if (OnPath("dbus-daemon")) {
     bus = StartServer("dbus-daemon",
-                      {"dbus-daemon", "--session", "--nofork", "--nopidfile", "--address=unix:path=" + gScratch + "/bus",
-                       "--print-address={fd}"},
+                      {"dbus-daemon", "--session", "--nofork", "--nopidfile",
+                       "--address=unix:path=" + gScratch + "/bus", "--print-address={fd}"},
                       gBus, timeout);
   } else {
     // Nothing listens there: the children find no bus, and neither starts one.
@@ -458,9 +465,10 @@ int main(int argc, char** argv) {
     }
   }
 
-  std::printf("Start-up to the first painted frame: Xvfb :%d 1280x800x24 -noreset, QT_QPA_PLATFORM=xcb, %s, "
-              "%d runs each after %d warm-up pairs\n",
-              display, gBus > 0 ? "private session bus" : "no session bus", runs, warmup);
+  std::printf(
+      "Start-up to the first painted frame: Xvfb :%d 1280x800x24 -noreset, QT_QPA_PLATFORM=xcb, %s, "
+      "%d runs each after %d warm-up pairs\n",
+      display, gBus > 0 ? "private session bus" : "no session bus", runs, warmup);
   std::printf("Qt plugins loaded:\n");
   const bool same = SamePlatform(bare, stelvaro);
   if (bare.pluginsVaried || stelvaro.pluginsVaried) std::printf("  (the plugins loaded varied between runs)\n");
@@ -472,9 +480,9 @@ int main(int argc, char** argv) {
               "median ms", "at frame, MiB");
   for (const Program* program : {&bare, &stelvaro}) {
     const auto [low, high] = std::minmax_element(program->seconds.begin(), program->seconds.end());
-    std::printf("%-9s %10.1f %8.1f %8.1f %15.1f %9.1f %17.1f\n", program->label.c_str(),
-                Median(program->seconds) * 1e3, *low * 1e3, *high * 1e3, Median(program->peakKiB) / 1024.0,
-                Median(program->cpuSeconds) * 1e3, Median(program->anonymousKiB) / 1024.0);
+    std::printf("%-9s %10.1f %8.1f %8.1f %15.1f %9.1f %17.1f\n", program->label.c_str(), Median(program->seconds) * 1e3,
+                *low * 1e3, *high * 1e3, Median(program->peakKiB) / 1024.0, Median(program->cpuSeconds) * 1e3,
+                Median(program->anonymousKiB) / 1024.0);
   }
   const double timeRatio = Median(stelvaro.seconds) / Median(bare.seconds);
   const double memoryRatio = Median(stelvaro.peakKiB) / Median(bare.peakKiB);

@@ -4,9 +4,9 @@
 // frame counts only if the banner, decoded at its first paint, is in it.
 #include <memory>
 
-#include "bench/startup/first_paint_report.h"
 #include "app/program.h"
 #include "app/t_application.h"
+#include "bench/startup/first_paint_report.h"
 #include "ui/t_form1.h"
 #include "ui/t_image.h"
 

@@ -48,14 +48,14 @@ enum State { kStart, kSigned, kWhole, kFraction, kExponentMark, kExponentSigned,
 
 constexpr std::array<std::array<State, kClassCount>, kReject> kTransitions = {{
     //            blank      sign             digit            separator  E/e            other
-    /* start  */ {kStart,    kSigned,         kWhole,          kFraction, kReject,       kReject},
-    /* signed */ {kReject,   kReject,         kWhole,          kFraction, kReject,       kReject},
-    /* whole  */ {kTrailing, kReject,         kWhole,          kFraction, kExponentMark, kReject},
-    /* frac.  */ {kTrailing, kReject,         kFraction,       kReject,   kExponentMark, kReject},
-    /* E      */ {kTrailing, kExponentSigned, kExponentDigits, kReject,   kReject,       kReject},
-    /* E sign */ {kTrailing, kReject,         kExponentDigits, kReject,   kReject,       kReject},
-    /* E dig. */ {kTrailing, kReject,         kExponentDigits, kReject,   kReject,       kReject},
-    /* trail. */ {kTrailing, kReject,         kReject,         kReject,   kReject,       kReject},
+    /* start  */ {kStart, kSigned, kWhole, kFraction, kReject, kReject},
+    /* signed */ {kReject, kReject, kWhole, kFraction, kReject, kReject},
+    /* whole  */ {kTrailing, kReject, kWhole, kFraction, kExponentMark, kReject},
+    /* frac.  */ {kTrailing, kReject, kFraction, kReject, kExponentMark, kReject},
+    /* E      */ {kTrailing, kExponentSigned, kExponentDigits, kReject, kReject, kReject},
+    /* E sign */ {kTrailing, kReject, kExponentDigits, kReject, kReject, kReject},
+    /* E dig. */ {kTrailing, kReject, kExponentDigits, kReject, kReject, kReject},
+    /* trail. */ {kTrailing, kReject, kReject, kReject, kReject, kReject},
 }};
 constexpr bool kAccepting[] = {false, false, true, true, true, true, true, true, false};
 
@@ -63,7 +63,7 @@ constexpr bool kAccepting[] = {false, false, true, true, true, true, true, true,
 struct Reading {
   bool shapeAccepted = false;
   bool negative = false;
-  std::string digits;          // integer and fraction digits, leading zeros dropped
+  std::string digits;  // integer and fraction digits, leading zeros dropped
   long long fractionDigits = 0;
   std::string exponentDigits;  // leading zeros dropped
   bool exponentNegative = false;
@@ -73,12 +73,12 @@ Reading Recognise(std::string_view text, char separator) {
   Reading reading;
   State state = kStart;
   for (const char c : text) {
-    const Class kind = c == ' '                ? kBlank
-                       : c == '+' || c == '-'  ? kSign
-                       : c >= '0' && c <= '9'  ? kDigit
-                       : c == separator        ? kSeparator
-                       : c == 'E' || c == 'e'  ? kExponentLetter
-                                               : kOther;
+    const Class kind = c == ' '               ? kBlank
+                       : c == '+' || c == '-' ? kSign
+                       : c >= '0' && c <= '9' ? kDigit
+                       : c == separator       ? kSeparator
+                       : c == 'E' || c == 'e' ? kExponentLetter
+                                              : kOther;
     const State next = kTransitions[state][kind];
     if (next == kReject) return reading;
     if (kind == kSign && next == kSigned) reading.negative = c == '-';
@@ -226,8 +226,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // One rounding only: the digits accumulate exactly and 10^k is exact.
   const long long scale = exponent - reading.fractionDigits;
   if (reading.digits.size() <= 19 && scale >= -27 && scale <= 27) {
-    const std::string reference = (reading.negative ? "-" : "") + (reading.digits.empty() ? "0" : reading.digits) + "e" +
-                                  std::to_string(scale);
+    const std::string reference =
+        (reading.negative ? "-" : "") + (reading.digits.empty() ? "0" : reading.digits) + "e" + std::to_string(scale);
     Check(SameX87Bits(ToX87(parsed), std::strtold(reference.c_str(), nullptr)), "value differs from strtold");
   }
 
@@ -248,6 +248,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Rounding to four digits may carry the largest doubles past the double
   // range (1,7976E308 shows as 1,798E308); everything else is a fixed point.
   const double again = reparsed.ToDouble();
-  if (std::isfinite(again)) Check(stelvaro::NumberToText(again, separator) == shown, "format of parse of format differs");
+  if (std::isfinite(again))
+    Check(stelvaro::NumberToText(again, separator) == shown, "format of parse of format differs");
   return 0;
 }

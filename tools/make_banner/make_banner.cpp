@@ -77,7 +77,8 @@ void DrawBackdrop(QPainter& p) {
       const int a = static_cast<int>(rng() % 28);
       blotches.setPixel(x, y, qPremultiply(qRgba(v, v, v, a)));
     }
-  p.drawImage(QRectF(0, 0, kWidth, 55), blotches.scaled(kWidth * 2, 110, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  p.drawImage(QRectF(0, 0, kWidth, 55),
+              blotches.scaled(kWidth * 2, 110, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 
   // Wall panels: faint seams so the wall reads as a surface, not a void.
   for (double x = 21; x < kWidth; x += 46) {
@@ -147,9 +148,9 @@ struct PlateKind {
 void DrawBarbell(QPainter& p, double cx, double cy) {
   const QColor steelDark(70, 72, 76), steelLight(236, 238, 240);
   const PlateKind plates[] = {
-      {6.0, 18.0, QColor(170, 30, 26)},    // 25 kg bumpers
+      {6.0, 18.0, QColor(170, 30, 26)},  // 25 kg bumpers
       {5.5, 18.0, QColor(170, 30, 26)},
-      {4.5, 13.5, QColor(78, 82, 90)},     // 10 kg iron
+      {4.5, 13.5, QColor(78, 82, 90)},    // 10 kg iron
       {2.5, 9.0, QColor(175, 178, 184)},  // 2.5 kg chrome
   };
   const double halfShaft = 50;
@@ -194,14 +195,14 @@ void DrawBench(QPainter& p, double x0, double x1, double floorY) {
     leg.setColorAt(0.35, frameLight);
     leg.setColorAt(1.0, frameDark.darker(150));
     p.fillRect(QRectF(lx - 2.2, padBottom, 4.4, floorY - padBottom - 2.5), leg);
-    p.fillRect(QRectF(lx - 11, floorY - 3.5, 22, 3.5),
-               Cylinder(floorY - 3.5, floorY, frameDark, frameLight));
+    p.fillRect(QRectF(lx - 11, floorY - 3.5, 22, 3.5), Cylinder(floorY - 3.5, floorY, frameDark, frameLight));
     p.setBrush(Grey(14));
     p.drawRoundedRect(QRectF(lx - 12.5, floorY - 3.8, 2.8, 3.9), 0.9, 0.9);
     p.drawRoundedRect(QRectF(lx + 9.7, floorY - 3.8, 2.8, 3.9), 0.9, 0.9);
   }
   // Main rail under the pad.
-  p.fillRect(QRectF(x0 + 7, padBottom - 0.5, x1 - x0 - 14, 4), Cylinder(padBottom - 0.5, padBottom + 3.5, frameDark, frameLight));
+  p.fillRect(QRectF(x0 + 7, padBottom - 0.5, x1 - x0 - 14, 4),
+             Cylinder(padBottom - 0.5, padBottom + 3.5, frameDark, frameLight));
   // Upholstered pad: black leather with a soft sheen along the top edge.
   QLinearGradient pad(0, padTop, 0, padBottom);
   pad.setColorAt(0.0, QColor(150, 152, 158));
@@ -251,8 +252,7 @@ void DrawDumbbell(QPainter& p, double cx, double floorY, double headH) {
 
 // Draws one object on its own layer, then lays down its contact shadow, a faint
 // reflection in the glossy floor and the object itself.
-void Stage(QPainter& base, double floorY, double shadowX, double shadowW,
-           const std::function<void(QPainter&)>& draw) {
+void Stage(QPainter& base, double floorY, double shadowX, double shadowW, const std::function<void(QPainter&)>& draw) {
   QImage layer(kWidth * kSupersample, kHeight * kSupersample, QImage::Format_ARGB32_Premultiplied);
   layer.fill(Qt::transparent);
   {
@@ -308,9 +308,7 @@ void Finish(QImage& img) {
       for (int k = 0; k < 4; ++k) sum += static_cast<int>(rng() & 0xFF);
       const double grain = (sum - 510) / 74.0 * 2.6;
       const QRgb c = line[x];
-      auto channel = [&](int v) {
-        return std::clamp(static_cast<int>(std::lround(v * vignette + grain)), 0, 255);
-      };
+      auto channel = [&](int v) { return std::clamp(static_cast<int>(std::lround(v * vignette + grain)), 0, 255); };
       line[x] = qRgb(channel(qRed(c)), channel(qGreen(c)), channel(qBlue(c)));
     }
   }
@@ -413,7 +411,9 @@ void Set32(Bytes& b, std::size_t at, std::uint32_t v) {
 void Align4(Bytes& b) {
   while (b.size() % 4 != 0) b.push_back(0);
 }
-std::uint32_t S15Fixed16(double v) { return static_cast<std::uint32_t>(static_cast<std::int32_t>(std::lround(v * 65536.0))); }
+std::uint32_t S15Fixed16(double v) {
+  return static_cast<std::uint32_t>(static_cast<std::int32_t>(std::lround(v * 65536.0)));
+}
 
 struct Xyz {
   double x, y, z;
@@ -434,8 +434,7 @@ std::array<Xyz, 3> SrgbColorantsD50() {
     m[2][i] = (1 - x - y) / y;
   }
   auto det3 = [](const double a[3][3]) {
-    return a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) -
-           a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
+    return a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) - a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
            a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
   };
   const double w[3] = {d65.x, d65.y, d65.z};
@@ -446,11 +445,9 @@ std::array<Xyz, 3> SrgbColorantsD50() {
     for (int r = 0; r < 3; ++r) t[r][c] = w[r];
     s[c] = det3(t) / det3(m);
   }
-  const double bradford[3][3] = {
-      {0.8951, 0.2664, -0.1614}, {-0.7502, 1.7135, 0.0367}, {0.0389, -0.0685, 1.0296}};
-  const double bradfordInv[3][3] = {{0.9869929, -0.1470543, 0.1599627},
-                                    {0.4323053, 0.5183603, 0.0492912},
-                                    {-0.0085287, 0.0400428, 0.9684867}};
+  const double bradford[3][3] = {{0.8951, 0.2664, -0.1614}, {-0.7502, 1.7135, 0.0367}, {0.0389, -0.0685, 1.0296}};
+  const double bradfordInv[3][3] = {
+      {0.9869929, -0.1470543, 0.1599627}, {0.4323053, 0.5183603, 0.0492912}, {-0.0085287, 0.0400428, 0.9684867}};
   auto mul = [](const double a[3][3], const double v[3], double out[3]) {
     for (int r = 0; r < 3; ++r) out[r] = a[r][0] * v[0] + a[r][1] * v[1] + a[r][2] * v[2];
   };
@@ -672,7 +669,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "make_banner: cannot write %s\n", output.c_str());
     return 1;
   }
-  std::printf("%s: %zu bytes, quality %d, %zu bytes of comment padding\n", output.c_str(),
-              jpeg.size(), quality, padding);
+  std::printf("%s: %zu bytes, quality %d, %zu bytes of comment padding\n", output.c_str(), jpeg.size(), quality,
+              padding);
   return 0;
 }
