@@ -1,8 +1,5 @@
 #include "calc/decimal_separator.h"
 
-#include <langinfo.h>
-#include <locale.h>
-
 namespace stelvaro {
 namespace {
 
@@ -15,18 +12,6 @@ char gDecimalSeparator = '.';
 char DecimalSeparator() noexcept { return gDecimalSeparator; }
 
 void SetDecimalSeparator(char separator) noexcept { gDecimalSeparator = separator; }
-
-std::optional<std::string> ReadLocaleDecimalPoint() {
-  // newlocale with "" resolves the environment exactly as setlocale would,
-  // without touching the process's own locale.
-  locale_t numeric = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
-  if (numeric == static_cast<locale_t>(nullptr)) return std::nullopt;
-  const char* point = nl_langinfo_l(RADIXCHAR, numeric);
-  std::optional<std::string> result;
-  if (point != nullptr) result = std::string(point);
-  freelocale(numeric);
-  return result;
-}
 
 bool CanBeDecimalSeparator(char candidate) noexcept {
   const auto code = static_cast<unsigned char>(candidate);

@@ -16,9 +16,10 @@ char DecimalSeparator() noexcept;
 // Run once at start-up and again on every settings-change notification.
 void ReadDecimalSeparator();
 
-// The platform read: the C library's decimal point for the numeric locale the
-// environment names (LC_ALL, then LC_NUMERIC, then LANG), or nothing when that
-// locale cannot be loaded.
+// The platform read, or nothing when it fails. On Linux: the C library's
+// decimal point for the numeric locale the environment names (LC_ALL, then
+// LC_NUMERIC, then LANG). On Windows: the thread locale's LOCALE_SDECIMAL,
+// read into room for one character, so that a longer text fails.
 std::optional<std::string> ReadLocaleDecimalPoint();
 
 // Whether a byte can stand between the integer and the fraction digits without

@@ -132,7 +132,11 @@ CalcOptions ParseCalcOptions(std::span<const std::string_view> args) {
         if (options.separator) throw UsageError("--separator: given twice");
         options.separator = SeparatorArgument(optarg);
         break;
-      case ':': throw UsageError(FlagOf(optopt) + ": missing value");
+      case ':':
+        // MinGW's getopt_long also says this of "--batch=yes", a value given
+        // to an option that takes none, where the GNU one says '?'.
+        if (AsWritten(argv[optind - 1]) != argv[optind - 1]) throw UsageError(FlagOf(optopt) + ": takes no value");
+        throw UsageError(FlagOf(optopt) + ": missing value");
       default: {  // '?'
         const std::string written = AsWritten(argv[optind - 1]);
         if (optopt != 0 && written.starts_with("--") && written.size() > 2 && FlagOf(optopt).starts_with(written)) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "cli/io_errors.h"
+#include "cli/system_io.h"
 
 namespace stelvaro {
 
@@ -38,13 +39,9 @@ FileDescriptorBuffer::int_type FileDescriptorBuffer::underflow() {
 
 void FileDescriptorBuffer::WriteAll(const char* data, std::size_t size) {
   while (size > 0) {
-    const ssize_t written = ::write(descriptor_, data, size);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      throw WriteError(errno);
-    }
+    const std::size_t written = WriteSome(descriptor_, std::string_view(data, size));
     data += written;
-    size -= static_cast<std::size_t>(written);
+    size -= written;
   }
 }
 

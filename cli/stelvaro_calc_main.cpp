@@ -4,8 +4,10 @@
 
 #include "cli/calc_command_line.h"
 #include "cli/file_descriptor_buffer.h"
+#include "cli/system_io.h"
 
 int main(int argc, char** argv) {
+  const stelvaro::StandardStreamsSession session;
   // Our own buffers over the standard descriptors: every failed read or write
   // raises with its reason instead of ending the input or output silently.
   stelvaro::FileDescriptorBuffer input(0, "standard input");

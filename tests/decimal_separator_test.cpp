@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include "calc/decimal_separator.h"
 #include "tests/calc_test_support.h"
@@ -49,6 +51,11 @@ TEST(DecimalSeparator, OneCharacterFromTheLocaleOrThePoint) {
   }
 }
 
+#ifdef _WIN32
+TEST(LocaleEnvironment, ReadsTheNumericLocaleTheWayTheCLibraryResolvesIt) {
+  GTEST_SKIP() << "Windows reads the thread locale, not the environment (decimal_separator_windows_test.cpp)";
+}
+#else
 // Real locales, compiled for the tests from the C library's own sources with
 // localedef, so that the read goes through the environment as at start-up.
 // Compiled once per build tree; parallel test processes race harmlessly,
@@ -127,6 +134,8 @@ TEST_F(LocaleEnvironment, AnUnknownLocaleFallsBackToThePoint) {
   ReadDecimalSeparator();
   EXPECT_EQ(DecimalSeparator(), '.');
 }
+
+#endif
 
 }  // namespace
 }  // namespace stelvaro
