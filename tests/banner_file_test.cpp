@@ -310,6 +310,24 @@ TEST_F(BannerFile, LibjpegDecodesItCleanly) {
   EXPECT_GT(d.iccLength, 128u) << "libjpeg should reassemble the ICC profile";
 }
 
+// FNV-1a, 64 bits: enough to tell two decodes of the same file apart.
+std::uint64_t Fingerprint(const Bytes& bytes) {
+  std::uint64_t hash = 0xcbf29ce484222325u;
+  for (const std::uint8_t byte : bytes) hash = (hash ^ byte) * 0x100000001b3u;
+  return hash;
+}
+
+// Every pixel as the Linux build decodes it with Debian's libjpeg-turbo; the
+// Windows build, linked with its own copy built from the same sources, must
+// show the very same picture.
+TEST_F(BannerFile, DecodesToTheSamePixelsOnEverySystem) {
+  Decoded d;
+  Bytes pixels(kWidth * kHeight * 3);
+  DecodeInto(*file_, d, pixels);
+  ASSERT_EQ(d.rows, kHeight) << d.error;
+  EXPECT_EQ(Fingerprint(pixels), 0xd8e5572befc1cf28u) << std::hex << Fingerprint(pixels);
+}
+
 // Not a pixel comparison, just the design: a dark strip with light lettering
 // across the top and in both lower corners.
 TEST_F(BannerFile, IsADarkStripWithLetteringWhereExpected) {
