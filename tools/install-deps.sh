@@ -15,6 +15,7 @@ packages=(
   dbus dbus-bin dbus-daemon dbus-x11 at-spi2-core python3-pyatspi python3-gi
   desktop-file-utils appstream dpkg-dev file man-db lintian bash-completion binutils bsdextrautils
   weston qt6-wayland
+  g++-mingw-w64-x86-64-posix wine wine64 nasm nsis zip
 )
 
 missing=()

@@ -5,7 +5,10 @@
 #     against the x87 unit (STELVARO_FUZZ_SECONDS each, default 45);
 #  2. the core and stelvaro-calc cross-built for arm64, their tests and the
 #     batch digest run under qemu;
-#  3. the whole program, under CTest, whose summary is the last thing printed.
+#  3. the core and stelvaro-calc cross-built for Windows with tools/build-windows.sh,
+#     their tests and the batch digest run under Wine, and the installer
+#     installed, run and uninstalled under Wine;
+#  4. the whole program, under CTest, whose summary is the last thing printed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/install-deps.sh
@@ -38,6 +41,19 @@ cmake -S . -B build-arm64 -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gn
   -DSTELVARO_BENCH=OFF >/dev/null
 cmake --build build-arm64 -j "$jobs"
 ctest --test-dir build-arm64 -j "$jobs" --output-on-failure || status=1
+
+echo "== Windows cross build, tests and installer under Wine"
+windows_start=$SECONDS
+STELVARO_JOBS=$jobs ./tools/build-windows.sh build-windows
+# One Wine prefix for all the tests, stopped whatever they give.
+(
+  eval "$(./tools/wine-prefix.sh start)"
+  trap './tools/wine-prefix.sh stop' EXIT
+  ctest --test-dir build-windows/build -j "$jobs" --output-on-failure
+) || status=1
+./tests/windows/installer_test.sh build-windows/stelvaro-*-windows-x64-setup.exe build-windows/build/cli/stelvaro-calc.exe ||
+  status=1
+echo "Windows stage: $((SECONDS - windows_start)) s"
 
 echo "== Whole program"
 cmake -S . -B build -G Ninja >/dev/null

@@ -9,10 +9,12 @@ export WINEARCH=win64
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 
-# Makes WINEPREFIX a new prefix and returns once it is ready: booted, its
-# registry written out (which the server does as it ends), and a server
-# started again that stays until wine_prefix_stop, so that each program
-# starts in a fraction of a second instead of bringing up a server of its own.
+# Makes WINEPREFIX a new prefix and returns once it is ready: booted, and its
+# registry written out (which the server does as it ends). With "persistent",
+# a server is started again that stays until wine_prefix_stop, so that each
+# program starts in a fraction of a second instead of bringing up a server of
+# its own; without, `wineserver -w` waits for every program in the prefix to
+# end, those that a program left running included.
 wine_prefix_start() {
   WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/stelvaro-wine.XXXXXX")
   export WINEPREFIX
@@ -22,7 +24,7 @@ wine_prefix_start() {
     echo "wine-prefix: $WINEPREFIX did not boot" >&2
     return 1
   fi
-  wineserver -p
+  if [ "${1:-}" = persistent ]; then wineserver -p; fi
 }
 
 # Stops this prefix's server (and every program still running in it), waits
@@ -38,7 +40,7 @@ if [ "${BASH_SOURCE[0]}" = "$0" ]; then
   set -euo pipefail
   case "${1:-}" in
     start)
-      wine_prefix_start
+      wine_prefix_start persistent
       echo "export WINEPREFIX='$WINEPREFIX'"
       ;;
     stop) wine_prefix_stop ;;

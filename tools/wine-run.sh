@@ -16,7 +16,7 @@ if [ -n "${WINEPREFIX:-}" ] && [ -f "$WINEPREFIX/system.reg" ]; then
   exec wine "$@"
 fi
 
-wine_prefix_start
+wine_prefix_start persistent
 trap wine_prefix_stop EXIT
 set +e
 wine "$@"

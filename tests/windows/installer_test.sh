@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The installer under Wine, in a prefix of its own, as a user would run it
+# silently: it installs for the current user (program folder, Start-menu
+# entry, uninstall key in HKCU), the installed stelvaro-calc.exe computes what
+# the built one does, and the uninstaller removes everything it installed.
+# Usage: installer_test.sh SETUP.exe BUILT_STELVARO_CALC.exe
+set -euo pipefail
+setup=$(realpath "$1")
+built=$(realpath "$2")
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tools/wine-prefix.sh
+source "$here/../../tools/wine-prefix.sh"
+
+wine_prefix_start
+trap wine_prefix_stop EXIT
+
+status=0
+fail() {
+  echo "installer: $*" >&2
+  status=1
+}
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Stelvaro'
+# A Windows path of the prefix, as a Linux path.
+unix_path() { wine winepath -u "$1" 2>/dev/null | tr -d '\r'; }
+# Waits for every program in the prefix to end (the uninstaller runs on as a
+# copy of itself after the one started returns): the server ends 3 s after the
+# last one.
+wait_for_prefix() { wineserver -w; }
+
+local_appdata=$(wine cmd /c 'echo %LOCALAPPDATA%' 2>/dev/null | tr -d '\r')
+appdata=$(wine cmd /c 'echo %APPDATA%' 2>/dev/null | tr -d '\r')
+install_dir=$(unix_path "$local_appdata\\Programs\\Stelvaro")
+shortcut=$(unix_path "$appdata\\Microsoft\\Windows\\Start Menu\\Programs\\Stelvaro command line.lnk")
+wait_for_prefix
+
+wine "$setup" /S
+wait_for_prefix
+for file in stelvaro-calc.exe LICENSE.txt README.txt stelvaro.ico Uninstall.exe; do
+  [ -f "$install_dir/$file" ] || fail "not installed: $file"
+done
+[ -f "$shortcut" ] || fail "no Start-menu entry"
+uninstaller=$(wine reg query "$uninstall_key" /v UninstallString 2>/dev/null | tr -d '\r' | sed -n 's/.*REG_SZ *//p')
+[ "$uninstaller" = "\"$local_appdata\\Programs\\Stelvaro\\Uninstall.exe\"" ] ||
+  fail "uninstall key: UninstallString is '$uninstaller'"
+
+arguments=(--wrist 17 --weight 80 --life active --gain normally --goal lose --separator ,)
+expected=$(wine "$built" "${arguments[@]}" | sha256sum)
+actual=$(wine "$install_dir/stelvaro-calc.exe" "${arguments[@]}" | sha256sum)
+[ "$actual" = "$expected" ] || fail "the installed stelvaro-calc.exe prints something else"
+wait_for_prefix
+
+wine "$install_dir/Uninstall.exe" /S
+wait_for_prefix
+[ ! -e "$install_dir" ] || fail "left after uninstalling: $(ls -A "$install_dir" | tr '\n' ' ')"
+[ ! -e "$shortcut" ] || fail "the Start-menu entry is left after uninstalling"
+if wine reg query "$uninstall_key" >/dev/null 2>&1; then fail "the uninstall key is left after uninstalling"; fi
+wait_for_prefix
+
+[ "$status" -ne 0 ] || echo "installer: installs, runs and uninstalls cleanly"
+exit "$status"

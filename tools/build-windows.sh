@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The Windows build, from Debian: libjpeg-turbo for MinGW-w64 when it is not
+# built yet, the programs and their tests (cross-built with
+# cmake/x86_64-w64-mingw32.cmake), a portable .zip and an installer.
+# Usage: build-windows.sh DIR
+#   DIR/build              the CMake build folder (ctest --test-dir DIR/build
+#                          runs the tests under Wine)
+#   DIR/stelvaro-VERSION-windows-x64.zip
+#   DIR/stelvaro-VERSION-windows-x64-setup.exe
+# libjpeg-turbo is kept in STELVARO_WINDOWS_DEPS (default: build-windows-deps
+# in the source folder) and built only once.
+set -euo pipefail
+out=${1:?usage: build-windows.sh DIR}
+root=$(cd "$(dirname "$0")/.." && pwd)
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+deps=${STELVARO_WINDOWS_DEPS:-$root/build-windows-deps}
+jobs=${STELVARO_JOBS:-$(nproc)}
+
+jpeg=$deps/libjpeg-turbo
+STELVARO_JOBS=$jobs "$root/tools/build-libjpeg-turbo-windows.sh" "$jpeg"
+
+cmake -S "$root" -B "$out/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/x86_64-w64-mingw32.cmake" \
+  -DCMAKE_BUILD_TYPE=Release -DSTELVARO_GUI=OFF -DSTELVARO_BENCH=OFF \
+  -DJPEG_INCLUDE_DIR="$jpeg/include" -DJPEG_LIBRARY="$jpeg/lib/libjpeg.a" >/dev/null
+cmake --build "$out/build" -j "$jobs"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$out/build/CMakeCache.txt")
+
+# What both packages hold, the texts with Windows line ends for Notepad.
+stage=$out/stage
+rm -rf "$stage"
+mkdir -p "$stage"
+x86_64-w64-mingw32-strip -o "$stage/stelvaro-calc.exe" "$out/build/cli/stelvaro-calc.exe"
+sed -e 's/$/\r/' "$root/LICENSE" >"$stage/LICENSE.txt"
+sed -e "s/@VERSION@/$version/g" -e 's/$/\r/' "$root/resources/windows/README.txt" >"$stage/README.txt"
+cp "$root/resources/icons/stelvaro.ico" "$stage/stelvaro.ico"
+
+# The programs must stand alone: nothing but the system's own DLLs.
+imports=$(x86_64-w64-mingw32-objdump -p "$stage/stelvaro-calc.exe" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z')
+for dll in $imports; do
+  case "$dll" in
+    kernel32.dll | msvcrt.dll | user32.dll | gdi32.dll | advapi32.dll | shell32.dll | comctl32.dll) ;;
+    *)
+      echo "build-windows: stelvaro-calc.exe needs $dll, which Windows does not have" >&2
+      exit 1
+      ;;
+  esac
+done
+
+name=stelvaro-$version-windows-x64
+zip=$out/$name.zip
+setup=$out/$name-setup.exe
+rm -f "$zip" "$setup"
+# One folder in the archive; the same time on every file, so that the same
+# sources give the same archive.
+mkdir -p "$out/zip/Stelvaro"
+rm -f "$out/zip/Stelvaro/"*
+cp "$stage/stelvaro-calc.exe" "$stage/LICENSE.txt" "$stage/README.txt" "$out/zip/Stelvaro/"
+touch -d "@$(git -C "$root" log -1 --format=%ct 2>/dev/null || echo 0)" "$out/zip/Stelvaro" "$out/zip/Stelvaro/"*
+(cd "$out/zip" && TZ=UTC zip -q -X -r "$zip" Stelvaro)
+
+makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DOUTFILE="$setup" "$root/resources/windows/stelvaro.nsi"
+
+echo "Windows programs: $out/build/cli/stelvaro-calc.exe"
+echo "Portable archive: $zip"
+echo "Installer:        $setup"
