@@ -24,7 +24,13 @@ wine_prefix_start() {
     echo "wine-prefix: $WINEPREFIX did not boot" >&2
     return 1
   fi
-  if [ "${1:-}" = persistent ]; then wineserver -p; fi
+  if [ "${1:-}" = persistent ]; then
+    wineserver -p
+    # The first program brings up the prefix's services, which stay as long
+    # as the server and keep the streams they were given: let them have none,
+    # or a test's output would never end for whoever reads it (CTest).
+    wine cmd /c exit </dev/null >/dev/null 2>&1
+  fi
 }
 
 # Stops this prefix's server (and every program still running in it), waits
