@@ -124,6 +124,17 @@ TEST_F(OptionGroups, APressInsideReleasedOutsideChecksNothing) {
   EXPECT_EQ(form->Edit4->text(), "");
 }
 
+class Placement : public WindowTest {};
+
+// The offscreen screen is 800 pixels wide: the designed place, 375 to 990,
+// would leave the right edge and the title-bar buttons off it.
+TEST_F(Placement, TheWholeFrameOpensOnAScreenTooNarrowForTheDesignedPlace) {
+  const QRect available = form->screen()->availableGeometry();
+  ASSERT_LT(available.right(), 375 + 615);
+  EXPECT_EQ(form->OuterFrame(), QRect(available.right() + 1 - 615, 30, 615, 373));
+  EXPECT_EQ(form->frameGeometry(), form->OuterFrame());
+}
+
 class Keyboard : public WindowTest {};
 
 TEST_F(Keyboard, TabWalksTheTabOrderThroughTheHiddenFieldsAndWraps) {
