@@ -5,6 +5,7 @@
 #include <QStylePainter>
 
 #include "ui/keyboard_navigation.h"
+#include "ui/option_mark_colours.h"
 #include "ui/readable_text_colour.h"
 
 namespace stelvaro {
@@ -40,6 +41,10 @@ void TRadioButton::paintEvent(QPaintEvent*) {
   for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
     option.palette.setColor(group, QPalette::WindowText,
                             ReadableTextColour(option.palette.color(group, QPalette::WindowText), background));
+    const OptionMarkColours mark = ReadableOptionMark(option.palette.color(group, QPalette::Text),
+                                                      option.palette.color(group, QPalette::Base), background);
+    option.palette.setColor(group, QPalette::Text, mark.dot);
+    option.palette.setColor(group, QPalette::Base, mark.disc);
   }
   painter.drawControl(QStyle::CE_RadioButton, option);
 }
