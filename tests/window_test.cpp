@@ -115,6 +115,18 @@ TEST_F(OptionGroups, AClickAnywhereInAnOptionsRectangleChecksIt) {
   EXPECT_EQ(form->Edit5->text(), "314");  // the last click, on Набрать's bottom row, ran its handler
 }
 
+// Magnifiers and a screen reader's click go by the rectangle an option
+// reports: the whole one, which takes the click.
+TEST_F(OptionGroups, OverTheAccessibilityInterfaceAnOptionIsItsWholeRectangle) {
+  for (TRadioButton* option : form->findChildren<TRadioButton*>()) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(option);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::RadioButton);
+    EXPECT_EQ(accessible->rect(), QRect(option->mapToGlobal(QPoint(0, 0)), option->size()))
+        << option->objectName().toStdString();
+  }
+}
+
 TEST_F(OptionGroups, APressInsideReleasedOutsideChecksNothing) {
   QWindow* window = form->windowHandle();
   const QRect r = form->RadioButton5->geometry();

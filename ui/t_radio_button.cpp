@@ -7,10 +7,12 @@
 #include "ui/keyboard_navigation.h"
 #include "ui/option_mark_colours.h"
 #include "ui/readable_text_colour.h"
+#include "ui/whole_rectangle_click_style.h"
 
 namespace stelvaro {
 
 TRadioButton::TRadioButton(QWidget* parent) : QRadioButton(parent) {
+  setStyle(WholeRectangleClickStyle());
   setAutoExclusive(true);
   setFocusPolicy(Qt::ClickFocus);
   connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
@@ -48,8 +50,6 @@ void TRadioButton::paintEvent(QPaintEvent*) {
   }
   painter.drawControl(QStyle::CE_RadioButton, option);
 }
-
-bool TRadioButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 
 void TRadioButton::keyPressEvent(QKeyEvent* event) {
   if (HandleArrowKey(this, event)) return;
