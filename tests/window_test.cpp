@@ -406,9 +406,11 @@ TEST_F(Errors, TheRealBoxShowsPlainTextModallyUnderTheTitle) {
   Qt::TextFormat format = Qt::AutoText;
   QString caption;
   Qt::WindowModality modality = Qt::NonModal;
+  Qt::WindowFlags flags;
   QTimer::singleShot(0, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
+    flags = box->windowFlags();
     shownText = box->text();
     format = box->textFormat();
     caption = box->windowTitle();
@@ -423,6 +425,9 @@ TEST_F(Errors, TheRealBoxShowsPlainTextModallyUnderTheTitle) {
   EXPECT_EQ(format, Qt::PlainText);
   EXPECT_EQ(caption, Application().Title());
   EXPECT_EQ(modality, Qt::ApplicationModal);
+  // A dialog, asking the window manager for no minimise or maximise button.
+  EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+  EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   // Activation goes through the platform, so give it its turn.
   EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == form; }, 2000));
   EXPECT_EQ(FocusedName(), "Button1");  // the focus is back where it was
