@@ -56,7 +56,8 @@ rm -f "$zip" "$setup"
 mkdir -p "$out/zip/Stelvaro"
 rm -f "$out/zip/Stelvaro/"*
 cp "$stage/stelvaro-calc.exe" "$stage/LICENSE.txt" "$stage/README.txt" "$out/zip/Stelvaro/"
-touch -d "@$(git -C "$root" log -1 --format=%ct 2>/dev/null || echo 0)" "$out/zip/Stelvaro" "$out/zip/Stelvaro/"*
+# (the last commit's; outside a git checkout, now: a zip holds no date before 1980)
+touch -d "@$(git -C "$root" log -1 --format=%ct 2>/dev/null || date +%s)" "$out/zip/Stelvaro" "$out/zip/Stelvaro/"*
 (cd "$out/zip" && TZ=UTC zip -q -X -r "$zip" Stelvaro)
 
 makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DOUTFILE="$setup" "$root/resources/windows/stelvaro.nsi"

@@ -51,8 +51,9 @@ STELVARO_JOBS=$jobs ./tools/build-windows.sh build-windows
   trap './tools/wine-prefix.sh stop' EXIT
   ctest --test-dir build-windows/build -j "$jobs" --output-on-failure
 ) || status=1
-./tests/windows/installer_test.sh build-windows/stelvaro-*-windows-x64-setup.exe build-windows/build/cli/stelvaro-calc.exe ||
-  status=1
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/build/CMakeCache.txt)
+./tests/windows/installer_test.sh "build-windows/stelvaro-$version-windows-x64-setup.exe" \
+  build-windows/build/cli/stelvaro-calc.exe || status=1
 echo "Windows stage: $((SECONDS - windows_start)) s"
 
 echo "== Whole program"
