@@ -7,7 +7,6 @@
 
 #include "cli/go_command.h"
 #include "cli/io_errors.h"
-#include "cli/result_number_text.h"
 
 namespace stelvaro {
 namespace {
@@ -96,9 +95,9 @@ void WriteRecord(std::string&& record, BatchSink& sink, BatchFormat format) {
     sink.Put('\n');
     return;
   }
-  const GoOutcome outcome = RunGo(std::move(*inputs));
-  for (const std::string& caption : outcome.captions) {
-    sink.Put(format.numbers ? ResultNumberText(caption) : std::string_view(caption));
+  const GoOutcome outcome = RunGo(std::move(*inputs), format.separator);
+  for (const std::optional<ResultLine>& line : outcome.lines) {
+    if (line) sink.Put(format.numbers ? line->number : line->Caption());
     sink.Put('\t');
   }
   // An error text carries the offending field back; a line break inside it

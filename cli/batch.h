@@ -9,9 +9,11 @@ namespace stelvaro {
 
 // What the twelve result fields of a batch line hold: the captions as the
 // window shows them, or the numbers alone (as the window formats them: four
-// significant digits, the separator in force), for spreadsheets.
+// significant digits), for spreadsheets; and the decimal separator that the
+// inputs are read and the numbers written with.
 struct BatchFormat {
   bool numbers = false;
+  char separator = '.';
 };
 
 // The thirteen output columns, in English, for a header line.

@@ -8,9 +8,9 @@
 
 #include "calc/decimal_separator.h"
 #include "calc/errors.h"
-#include "calc/factor_texts.h"
 #include "cli/batch.h"
 #include "cli/calc_options.h"
+#include "cli/factor_choices.h"
 #include "cli/go_command.h"
 #include "cli/input_file.h"
 #include "cli/io_errors.h"
@@ -73,48 +73,48 @@ void Finish(std::ostream& out) {
   if (!out) throw WriteError(EIO);
 }
 
-// The factor text as the window's hidden field would hold it: an option's
-// text under the separator now in force, a typed text as it stands, or empty
-// when nothing was chosen in that group.
-std::string FactorFieldText(const FactorArgument& factor) {
+// The factor text as the window's hidden field would hold it: a choice's
+// text under the separator in use, a typed text as it stands, or empty when
+// nothing was chosen in that group.
+std::string FactorFieldText(const FactorArgument& factor, char separator) {
   if (factor.text) return *factor.text;
   if (!factor.choice) return {};
-  const std::optional<FactorOption> option = FindFactorOption(factor.field, *factor.choice);
-  if (!option) throw UsageError(std::string(factor.choiceFlag) + ": unknown choice '" + *factor.choice + "'");
-  return FactorText(*option);
+  const std::optional<Factor> chosen = FindFactorChoice(factor.input, *factor.choice);
+  if (!chosen) throw UsageError(std::string(factor.choiceFlag) + ": unknown choice '" + *factor.choice + "'");
+  return FactorText(*chosen, separator);
 }
 
-// The option through which the user gave an edit field's text.
-std::string_view OptionOfField(const CalcOptions& options, EditField field) {
-  if (field == EditField::Edit2) return "--wrist";
-  if (field == EditField::Edit1) return "--weight";
+// The option through which the user gave an input's text.
+std::string_view OptionOfInput(const CalcOptions& options, Input input) {
+  if (input == Input::Wrist) return "--wrist";
+  if (input == Input::Weight) return "--weight";
   for (const FactorArgument& factor : options.factors) {
-    if (factor.field == field) return factor.text ? factor.textFlag : factor.choiceFlag;
+    if (factor.input == input) return factor.text ? factor.textFlag : factor.choiceFlag;
   }
-  throw Exception("no option gives edit field " + std::to_string(IndexOf(field) + 1));
+  throw Exception("no option gives input " + std::to_string(IndexOf(input)));
 }
 
-int RunOnce(const CalcOptions& options, std::ostream& out, std::ostream& err) {
-  GoInputs inputs{*options.wrist, *options.weight, FactorFieldText(options.factors[0]),
-                  FactorFieldText(options.factors[1]), FactorFieldText(options.factors[2])};
-  const GoOutcome outcome = RunGo(std::move(inputs));
-  for (std::size_t i = 0; i < outcome.captions.size(); ++i) {
-    if (!outcome.written[i]) continue;
-    Emit(out, outcome.captions[i]);
+int RunOnce(const CalcOptions& options, char separator, std::ostream& out, std::ostream& err) {
+  GoInputs inputs{*options.wrist, *options.weight, FactorFieldText(options.factors[0], separator),
+                  FactorFieldText(options.factors[1], separator), FactorFieldText(options.factors[2], separator)};
+  const GoOutcome outcome = RunGo(std::move(inputs), separator);
+  for (const std::optional<ResultLine>& line : outcome.lines) {
+    if (!line) continue;
+    Emit(out, line->Caption());
     Emit(out, "\n");
   }
   Finish(out);
   if (!outcome.error) return 0;
   err << "stelvaro-calc: ";
-  if (outcome.rejectedField) err << OptionOfField(options, *outcome.rejectedField) << ": ";
+  if (outcome.rejectedInput) err << OptionOfInput(options, *outcome.rejectedInput) << ": ";
   err << *outcome.error << '\n';
   return 1;
 }
 
 // Like cat: each named input in turn, "-" for standard input; an input that
 // cannot be read is reported and the others are still read.
-int RunBatches(const CalcOptions& options, std::istream& in, std::ostream& out, std::ostream& err) {
-  const BatchFormat format{options.numbers};
+int RunBatches(const CalcOptions& options, char separator, std::istream& in, std::ostream& out, std::ostream& err) {
+  const BatchFormat format{options.numbers, separator};
   if (options.header) Emit(out, BatchHeader());
   std::vector<std::string> files = options.files;
   if (files.empty()) files.emplace_back("-");
@@ -154,12 +154,8 @@ int RunStelvaroCalc(std::span<const std::string_view> args, std::istream& in, st
       Finish(out);
       return 0;
     }
-    if (options.separator) {
-      SetDecimalSeparator(*options.separator);
-    } else {
-      ReadDecimalSeparator();
-    }
-    return options.batch ? RunBatches(options, in, out, err) : RunOnce(options, out, err);
+    const char separator = options.separator ? *options.separator : ReadDecimalSeparator();
+    return options.batch ? RunBatches(options, separator, in, out, err) : RunOnce(options, separator, out, err);
   } catch (const UsageError& error) {
     err << "stelvaro-calc: " << error.what() << '\n';
     return 2;

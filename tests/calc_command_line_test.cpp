@@ -13,8 +13,6 @@
 namespace stelvaro {
 namespace {
 
-using testing::SeparatorScope;
-
 struct CalcRun {
   int status;
   std::string out;
@@ -46,7 +44,6 @@ std::string Joined(const std::vector<std::string_view>& args) {
 }
 
 TEST(StelvaroCalc, PrintsWhatGoWrites) {
-  SeparatorScope restore('.');
   const CalcRun run = Calc({"--wrist", "17", "--weight", "80", "--life", "active", "--gain", "normally", "--goal",
                             "lose", "--separator", ","});
   EXPECT_EQ(run.status, 0);
@@ -59,7 +56,6 @@ TEST(StelvaroCalc, PrintsWhatGoWrites) {
 }
 
 TEST(StelvaroCalc, NamedChoicesFollowTheSeparatorInForce) {
-  SeparatorScope restore(',');
   const CalcRun run = Calc({"--wrist", "17.5", "--weight", "80", "--life", "sedentary", "--gain", "hard", "--goal",
                             "gain", "--separator", "."});
   EXPECT_EQ(run.status, 0) << run.err;
@@ -68,7 +64,6 @@ TEST(StelvaroCalc, NamedChoicesFollowTheSeparatorInForce) {
 }
 
 TEST(StelvaroCalc, AnErrorPrintsTheLinesBeforeItAndTheBoxText) {
-  SeparatorScope restore('.');
   // Weight-gain chosen, way of life not: the calorie line, then the error.
   const CalcRun run =
       Calc({"--wrist", "17", "--weight", "80", "--gain", "normally", "--goal-offset", "5", "--separator", ","});
@@ -143,13 +138,11 @@ TEST(StelvaroCalc, RefusesASeparatorThatWouldChangeTheNumbers) {
     EXPECT_EQ(run.err, "stelvaro-calc: --separator: '" + std::string(separator) +
                            "' cannot be the decimal separator (no digit, sign, E, e, blank or control character)\n");
   }
-  SeparatorScope restore('.');
   const CalcRun slash = Calc({"--wrist", "17/5", "--weight", "80", "--separator", "/"});
   EXPECT_NE(slash.out.find("обхват груди составит около 113/8 см.\n"), std::string::npos) << slash.err;
 }
 
 TEST(StelvaroCalc, GnuOptionForms) {
-  SeparatorScope restore('.');
   const CalcRun spaced = Calc({"--wrist", "17", "--weight", "80", "--life", "active", "--gain", "normally", "--goal",
                                "lose", "--separator", ","});
   const std::vector<std::vector<std::string_view>> same = {
@@ -182,7 +175,6 @@ TEST(StelvaroCalc, GnuOptionForms) {
 }
 
 TEST(StelvaroCalc, NumbersAndHeaderForSpreadsheets) {
-  SeparatorScope restore('.');
   const std::string input =
       "17\t80\t1,2\t17\t-497\n"
       "1e-5\t80\t\t17\t-497\n"  // stops at the protein factor
@@ -204,7 +196,6 @@ TEST(StelvaroCalc, NumbersAndHeaderForSpreadsheets) {
 }
 
 TEST(StelvaroCalc, BatchReadsTheNamedFilesAndDashForStandardInput) {
-  SeparatorScope restore('.');
   const std::filesystem::path directory = std::filesystem::path(::testing::TempDir()) / "stelvaro-batch-files";
   std::filesystem::create_directories(directory);
   const auto write = [&](const char* name, std::string_view text) {
@@ -232,7 +223,6 @@ TEST(StelvaroCalc, BatchReadsTheNamedFilesAndDashForStandardInput) {
 }
 
 TEST(StelvaroCalc, AStreamThatFailsIsAnErrorNotSuccess) {
-  SeparatorScope restore('.');
   std::istringstream in("17\t80\t1,2\t17\t-497\n");
   std::ostringstream out, err;
   out.setstate(std::ios::badbit);  // fails quietly, as a standard stream does
@@ -251,7 +241,6 @@ TEST(StelvaroCalc, AStreamThatFailsIsAnErrorNotSuccess) {
 }
 
 TEST(StelvaroCalc, BatchWritesThirteenFieldsPerRecordWhateverTheInput) {
-  SeparatorScope restore('.');
   const std::string input =
       "17\t80\t1,2\t17\t-497\n"
       "17\t80\t\t17\t-497\r\n"  // CRLF, way of life not chosen

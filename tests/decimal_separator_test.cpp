@@ -91,7 +91,6 @@ class LocaleEnvironment : public ::testing::Test {
   }
   void TearDown() override {
     for (const char* variable : {"LOCPATH", "LC_ALL", "LC_NUMERIC", "LANG"}) unsetenv(variable);
-    SetDecimalSeparator('.');
   }
 
   static inline std::filesystem::path directory_;
@@ -100,32 +99,25 @@ class LocaleEnvironment : public ::testing::Test {
 
 TEST_F(LocaleEnvironment, ReadsTheNumericLocaleTheWayTheCLibraryResolvesIt) {
   setenv("LANG", "ru_RU.UTF-8", 1);
-  ReadDecimalSeparator();
-  EXPECT_EQ(DecimalSeparator(), ',');
+  EXPECT_EQ(ReadDecimalSeparator(), ',');
 
   setenv("LC_NUMERIC", "en_US.UTF-8", 1);  // LC_NUMERIC overrides LANG
-  ReadDecimalSeparator();
-  EXPECT_EQ(DecimalSeparator(), '.');
+  EXPECT_EQ(ReadDecimalSeparator(), '.');
 
   setenv("LC_ALL", "ru_RU.UTF-8", 1);  // LC_ALL overrides both
-  ReadDecimalSeparator();
-  EXPECT_EQ(DecimalSeparator(), ',');
+  EXPECT_EQ(ReadDecimalSeparator(), ',');
 }
 
 TEST_F(LocaleEnvironment, ALocaleWhoseDecimalPointIsADigitGivesThePoint) {
-  SetDecimalSeparator(',');
   setenv("LC_ALL", "xx_DIGIT.UTF-8", 1);
   ASSERT_EQ(ReadLocaleDecimalPoint(), std::optional<std::string>("5"));  // the locale really says "5"
-  ReadDecimalSeparator();
-  EXPECT_EQ(DecimalSeparator(), '.');
+  EXPECT_EQ(ReadDecimalSeparator(), '.');
 }
 
 TEST_F(LocaleEnvironment, AnUnknownLocaleFallsBackToThePoint) {
-  SetDecimalSeparator(',');
   setenv("LC_ALL", "xx_NOWHERE.UTF-8", 1);
   EXPECT_FALSE(ReadLocaleDecimalPoint().has_value());
-  ReadDecimalSeparator();
-  EXPECT_EQ(DecimalSeparator(), '.');
+  EXPECT_EQ(ReadDecimalSeparator(), '.');
 }
 
 }  // namespace
