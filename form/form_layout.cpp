@@ -114,15 +114,6 @@ constexpr bool MenuParentsAreEarlierBarEntries() {
 }
 static_assert(MenuParentsAreEarlierBarEntries());
 
-// Only a button filters keys: the front ends deliver key presses to buttons alone.
-constexpr bool OnlyButtonsFilterKeys() {
-  for (const ComponentDefinition& row : kComponents) {
-    if (row.keyPress != nullptr && row.kind != ComponentKind::Button) return false;
-  }
-  return true;
-}
-static_assert(OnlyButtonsFilterKeys());
-
 }  // namespace
 
 std::span<const ComponentDefinition> FormComponents() { return kComponents; }

@@ -81,7 +81,7 @@ struct ComponentDefinition {
   bool bold = false;
   Colour colour = Colour::Inherited;
   std::string_view accessibleName = {};  // what a screen reader calls it, where the caption does not say
-  KeyPressHandler keyPress = nullptr;    // characters typed while it has the focus
+  KeyPressHandler keyPress = nullptr;    // characters typed while it has the focus (buttons only)
 };
 
 // Window frame: the outer rectangle on the screen, frame and menu bar included.

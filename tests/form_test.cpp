@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -9,6 +10,7 @@
 #include "form/form1_handlers.h"
 #include "form/form_layout.h"
 #include "form/links.h"
+#include "form/menu_access_letters.h"
 #include "form/window_fields.h"
 
 namespace stelvaro {
@@ -53,6 +55,30 @@ void ClickRow(Form1Handlers& handlers, MenuEntry entry) {
   (handlers.*click)();
 }
 
+TEST(AccessLetters, FirstFreeDigitOrLatinLetterPerLevel) {
+  struct Case {
+    std::vector<std::string_view> captions;
+    std::vector<std::string> marked;
+  };
+  const Case cases[] = {
+      {{"Menu", "Service", "Update"}, {"&Menu", "&Service", "&Update"}},
+      {{"Clear", "Go !", "Exit"}, {"&Clear", "&Go !", "&Exit"}},
+      {{"Save", "Send", "sum"}, {"&Save", "S&end", "s&um"}},  // case is ignored
+      {{"Ёлка 2", "Ёж"}, {"Ёлка &2", "Ёж"}},                  // no Latin letter left: none
+      {{"A&B", "!!"}, {"&A&&B", "!!"}},                       // own ampersands shown as such
+      {{"1st", "1x"}, {"&1st", "1&x"}},
+  };
+  for (const Case& c : cases) {
+    std::string level;
+    for (std::string_view caption : c.captions) level += (level.empty() ? "" : " | ") + std::string(caption);
+    SCOPED_TRACE(level);
+    const auto positions = AccessLetterPositions(c.captions);
+    std::vector<std::string> marked;
+    for (std::size_t i = 0; i < c.captions.size(); ++i) marked.push_back(MarkAccessLetter(c.captions[i], positions[i]));
+    EXPECT_EQ(marked, c.marked);
+  }
+}
+
 class Handlers : public ::testing::Test {
  protected:
   void FillFor80Kilograms() {
@@ -67,7 +93,7 @@ class Handlers : public ::testing::Test {
   Form1Handlers handlers{view};
 };
 
-TEST(Layout, NamesAreUniqueAndEveryParentComesFirst) {
+TEST(Layout, NamesAreUniqueAndEachRowStandsUnderItsIdentifier) {
   std::set<std::string_view> names{FormName(), MenuBarName()};
   for (const ComponentDefinition& row : FormComponents()) {
     EXPECT_TRUE(names.insert(row.name).second) << row.name;
@@ -77,6 +103,18 @@ TEST(Layout, NamesAreUniqueAndEveryParentComesFirst) {
   EXPECT_EQ(ComponentName(Component::label3), "label3");
   EXPECT_EQ(ComponentName(Component::RadioButton4), "RadioButton4");
   EXPECT_EQ(ComponentName(MenuEntry::N7), "N7");
+}
+
+// What the front ends can deliver: clicks on buttons, options and the
+// picture, typed characters on buttons.
+TEST(Layout, HandlersSitOnControlsThatCanRaiseTheirEvents) {
+  for (const ComponentDefinition& row : FormComponents()) {
+    SCOPED_TRACE(row.name);
+    const bool clickable =
+        row.kind == ComponentKind::Button || row.kind == ComponentKind::RadioButton || row.kind == ComponentKind::Image;
+    EXPECT_EQ(row.click != nullptr, clickable);
+    EXPECT_TRUE(row.keyPress == nullptr || row.kind == ComponentKind::Button);
+  }
 }
 
 // Each parent's tab stops are numbered 0, 1, 2... without gaps or repeats,

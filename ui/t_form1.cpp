@@ -10,10 +10,10 @@
 #include <iterator>
 
 #include "calc/errors.h"
+#include "form/menu_access_letters.h"
 #include "ui/drop_down_placement.h"
 #include "ui/handler_errors.h"
 #include "ui/links.h"
-#include "ui/menu_access_letters.h"
 #include "ui/mul_div.h"
 #include "ui/right_to_left_support.h"
 #include "ui/screen_scaling.h"
@@ -321,7 +321,9 @@ void TForm1::BindEvents() {
       }
     }
     if (definition.keyPress != nullptr) {
-      qobject_cast<TButton*>(widget)->onKeyPress = [this, handler = definition.keyPress](char& key) {
+      auto* button = qobject_cast<TButton*>(widget);
+      if (button == nullptr) throw Exception("only a button filters keys, not " + std::string(definition.name));
+      button->onKeyPress = [this, handler = definition.keyPress](char& key) {
         RunHandler([&] { (handlers_.*handler)(key); });
       };
     }
