@@ -97,6 +97,12 @@ std::string Hex(std::uint64_t bits) {
   return text;
 }
 
+// Field by field: formatting every result as text would take most of the
+// replay's time, under an emulator above all.
+bool SameBits(Extended a, Extended b) {
+  return a.Negative() == b.Negative() && a.BiasedExponent() == b.BiasedExponent() && a.Significand() == b.Significand();
+}
+
 // Enough mismatches to see a pattern; the count says how many there are.
 constexpr int kShownMismatches = 20;
 
@@ -109,7 +115,7 @@ void ReplayArithmetic(char operation, Extended (*ours)(Extended, Extended)) {
     const Extended b = Decode(record + 10);
     const Extended expected = Decode(record + 20);
     const Extended got = ours(a, b);
-    if (Bits(got) != Bits(expected) && ++mismatches <= kShownMismatches) {
+    if (!SameBits(got, expected) && ++mismatches <= kShownMismatches) {
       ADD_FAILURE() << Bits(a) << " " << operation << " " << Bits(b) << ": reference " << Bits(expected) << ", ours "
                     << Bits(got) << " (case " << i << ")";
     }
@@ -147,7 +153,7 @@ TEST(ExtendedAgainstReference, RoundToInteger) {
     const Extended a = Decode(record);
     const Extended expected = Decode(record + 10);
     const Extended got = a.RoundToInteger();
-    if (Bits(got) != Bits(expected) && ++mismatches <= kShownMismatches) {
+    if (!SameBits(got, expected) && ++mismatches <= kShownMismatches) {
       ADD_FAILURE() << "round " << Bits(a) << ": reference " << Bits(expected) << ", ours " << Bits(got) << " (case "
                     << i << ")";
     }
