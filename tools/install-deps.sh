@@ -7,6 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libmpfr-dev
   clang libclang-rt-14-dev clang-format
   g++-aarch64-linux-gnu qemu-user python3
   locales
