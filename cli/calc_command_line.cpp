@@ -28,39 +28,47 @@ constexpr std::string_view kUsage =
     "       stelvaro-calc --batch [--numbers] [--header] [--separator C] [FILE]...\n"
     "       stelvaro-calc --help | --version\n";
 
-constexpr std::string_view kHelp =
-    "Prints what the Stelvaro window shows after Go: the eight body-proportion lines\n"
-    "for the wrist girth (cm), then the four nutrition lines for the body weight (kg)\n"
-    "and the chosen factors, one caption per line.\n"
-    "\n"
-    "  --wrist TEXT           wrist girth, as typed into the window\n"
-    "  --weight TEXT          body weight, as typed into the window\n"
-    "  --life CHOICE          way of life: sedentary (0,8 g protein per kg), active (1,2),\n"
-    "                         athlete (1,7)\n"
-    "  --gain CHOICE          how easily you put on weight: easily (16 kcal per pound),\n"
-    "                         normally (17), hard (18)\n"
-    "  --goal CHOICE          lose-fast (-985 kcal), lose (-497), gain (+314)\n"
-    "  --protein-factor TEXT  the protein factor text itself, instead of --life\n"
-    "  --calorie-factor TEXT  the calorie factor text itself, instead of --gain\n"
-    "  --goal-offset TEXT     the goal offset text itself, instead of --goal\n"
-    "  --separator C          decimal separator (one character, not a digit, sign, E, e,\n"
-    "                         blank or control character) instead of the locale's\n"
-    "  --batch                read records from the FILEs, or standard input when none\n"
-    "                         is named or for -, one per line, five tab-separated\n"
-    "                         fields: wrist, weight, protein factor, calorie factor,\n"
-    "                         goal offset; write one line per record with thirteen\n"
-    "                         tab-separated fields: the twelve captions (empty where a\n"
-    "                         line was not written) and the error text, if any\n"
-    "  --numbers              with --batch: the twelve numbers instead of the captions\n"
-    "  --header               with --batch: first a line naming the thirteen columns\n"
-    "  -h, --help             this text\n"
-    "  -V, --version          the program's name and version\n"
-    "\n"
-    "Options take their value as --wrist 17 or --wrist=17; -- ends the options.\n"
-    "A choice left out leaves its factor empty, which is an error, as in the window.\n"
-    "An error prints the lines written before it, then the option and the message on\n"
-    "standard error, and exits with status 1; so do failed reads and writes. Bad usage\n"
-    "exits with status 2.\n";
+// The help text, with each factor as the option writes it under `separator`.
+std::string HelpText(char separator) {
+  const auto factor = [separator](OptionButton button) { return FactorText(FactorOptionOf(button), separator); };
+  return "Prints what the Stelvaro window shows after Go: the eight body-proportion lines\n"
+         "for the wrist girth (cm), then the four nutrition lines for the body weight (kg)\n"
+         "and the chosen factors, one caption per line.\n"
+         "\n"
+         "  --wrist TEXT           wrist girth, as typed into the window\n"
+         "  --weight TEXT          body weight, as typed into the window\n"
+         "  --life CHOICE          way of life: sedentary (" +
+         factor(OptionButton::RadioButton1) + " g protein per kg), active (" + factor(OptionButton::RadioButton2) +
+         "),\n"
+         "                         athlete (" +
+         factor(OptionButton::RadioButton3) +
+         ")\n"
+         "  --gain CHOICE          how easily you put on weight: easily (16 kcal per pound),\n"
+         "                         normally (17), hard (18)\n"
+         "  --goal CHOICE          lose-fast (-985 kcal), lose (-497), gain (+314)\n"
+         "  --protein-factor TEXT  the protein factor text itself, instead of --life\n"
+         "  --calorie-factor TEXT  the calorie factor text itself, instead of --gain\n"
+         "  --goal-offset TEXT     the goal offset text itself, instead of --goal\n"
+         "  --separator C          decimal separator (one character, not a digit, sign, E, e,\n"
+         "                         blank or control character) instead of the locale's\n"
+         "  --batch                read records from the FILEs, or standard input when none\n"
+         "                         is named or for -, one per line, five tab-separated\n"
+         "                         fields: wrist, weight, protein factor, calorie factor,\n"
+         "                         goal offset; write one line per record with thirteen\n"
+         "                         tab-separated fields: the twelve captions (empty where a\n"
+         "                         line was not written) and the error text, if any\n"
+         "  --numbers              with --batch: the twelve numbers instead of the captions\n"
+         "  --header               with --batch: first a line naming the thirteen columns\n"
+         "  -h, --help             this text\n"
+         "  -V, --version          the program's name and version\n"
+         "\n"
+         "Options take their value as --wrist 17 or --wrist=17; -- ends the options.\n"
+         "A choice left out leaves its factor empty, which is an error, as in the window.\n"
+         "An error prints the lines written before it, then the option and the message on\n"
+         "standard error, and exits with status 1; so do failed reads and writes. A batch\n"
+         "writes every record; when any failed, it then prints \"N of M records failed\"\n"
+         "on standard error and exits with status 1. Bad usage exits with status 2.\n";
+}
 
 // Every write is checked: a stream that fails without raising still counts.
 void Emit(std::ostream& out, std::string_view text) {
@@ -119,13 +127,14 @@ int RunBatches(const CalcOptions& options, std::istream& in, std::ostream& out, 
   std::vector<std::string> files = options.files;
   if (files.empty()) files.emplace_back("-");
   int status = 0;
+  BatchTally tally;
   for (const std::string& file : files) {
     try {
       if (file == "-") {
-        RunBatch(in, "standard input", out, format);
+        RunBatch(in, "standard input", out, format, tally);
       } else {
         InputFile input(file);
-        RunBatch(input.Stream(), file, out, format);
+        RunBatch(input.Stream(), file, out, format, tally);
       }
     } catch (const ReadError& error) {
       Finish(out);  // what was read before the failure still goes out first
@@ -134,6 +143,13 @@ int RunBatches(const CalcOptions& options, std::istream& in, std::ostream& out, 
     }
   }
   Finish(out);
+  // One line after all the answers, like sha256sum -c: a script sees the
+  // failure in the status, a person sees how much failed.
+  if (tally.failed > 0) {
+    err << "stelvaro-calc: " << tally.failed << " of " << tally.records
+        << (tally.records == 1 ? " record failed\n" : " records failed\n");
+    status = 1;
+  }
   return status;
 }
 
@@ -142,10 +158,11 @@ int RunBatches(const CalcOptions& options, std::istream& in, std::ostream& out, 
 int RunStelvaroCalc(std::span<const std::string_view> args, std::istream& in, std::ostream& out, std::ostream& err) {
   try {
     const CalcOptions options = ParseCalcOptions(args);
+    const char separator = options.separator ? *options.separator : SeparatorFromLocale(ReadLocaleDecimalPoint());
     if (options.help) {
       Emit(out, kUsage);
       Emit(out, "\n");
-      Emit(out, kHelp);
+      Emit(out, HelpText(separator));
       Finish(out);
       return 0;
     }
@@ -154,19 +171,15 @@ int RunStelvaroCalc(std::span<const std::string_view> args, std::istream& in, st
       Finish(out);
       return 0;
     }
-    if (options.separator) {
-      SetDecimalSeparator(*options.separator);
-    } else {
-      ReadDecimalSeparator();
-    }
+    SetDecimalSeparator(separator);
     return options.batch ? RunBatches(options, in, out, err) : RunOnce(options, out, err);
   } catch (const UsageError& error) {
     err << "stelvaro-calc: " << error.what() << '\n';
     return 2;
   } catch (const WriteError& error) {
-    // A reader that went away (SIGPIPE ignored, or nothing to kill us) is no
-    // news to anyone: stop quietly, but not with success.
-    if (error.code().value() != EPIPE) err << "stelvaro-calc: write error: " << error.code().message() << '\n';
+    // Also a reader that went away while SIGPIPE is ignored: said once, as
+    // coreutils do, so that a pipeline's silent stop has its reason.
+    err << "stelvaro-calc: write error: " << error.code().message() << '\n';
     return 1;
   }
 }
