@@ -28,46 +28,51 @@ constexpr std::string_view kUsage =
     "       stelvaro-calc --batch [--numbers] [--header] [--separator C] [FILE]...\n"
     "       stelvaro-calc --help | --version\n";
 
-// The help text, with each factor as the option writes it under `separator`.
+constexpr std::string_view kHelpHead =
+    "Prints what the Stelvaro window shows after Go: the eight body-proportion lines\n"
+    "for the wrist girth (cm), then the four nutrition lines for the body weight (kg)\n"
+    "and the chosen factors, one caption per line.\n"
+    "\n"
+    "  --wrist TEXT           wrist girth, as typed into the window\n"
+    "  --weight TEXT          body weight, as typed into the window\n";
+
+constexpr std::string_view kHelpTail =
+    "  --gain CHOICE          how easily you put on weight: easily (16 kcal per pound),\n"
+    "                         normally (17), hard (18)\n"
+    "  --goal CHOICE          lose-fast (-985 kcal), lose (-497), gain (+314)\n"
+    "  --protein-factor TEXT  the protein factor text itself, instead of --life\n"
+    "  --calorie-factor TEXT  the calorie factor text itself, instead of --gain\n"
+    "  --goal-offset TEXT     the goal offset text itself, instead of --goal\n"
+    "  --separator C          decimal separator (one character, not a digit, sign, E, e,\n"
+    "                         blank or control character) instead of the locale's\n"
+    "  --batch                read records from the FILEs, or standard input when none\n"
+    "                         is named or for -, one per line, five tab-separated\n"
+    "                         fields: wrist, weight, protein factor, calorie factor,\n"
+    "                         goal offset; write one line per record with thirteen\n"
+    "                         tab-separated fields: the twelve captions (empty where a\n"
+    "                         line was not written) and the error text, if any\n"
+    "  --numbers              with --batch: the twelve numbers instead of the captions\n"
+    "  --header               with --batch: first a line naming the thirteen columns\n"
+    "  -h, --help             this text\n"
+    "  -V, --version          the program's name and version\n"
+    "\n"
+    "Options take their value as --wrist 17 or --wrist=17; -- ends the options.\n"
+    "A choice left out leaves its factor empty, which is an error, as in the window.\n"
+    "An error prints the lines written before it, then the option and the message on\n"
+    "standard error, and exits with status 1; so do failed reads and writes. A batch\n"
+    "writes every record; when any failed, it then prints \"N of M records failed\"\n"
+    "on standard error and exits with status 1. Bad usage exits with status 2.\n";
+
+// The help text, with the protein factors as the options write them under
+// `separator`, so that what it shows can be typed back as it stands.
 std::string HelpText(char separator) {
   const auto factor = [separator](OptionButton button) { return FactorText(FactorOptionOf(button), separator); };
-  return "Prints what the Stelvaro window shows after Go: the eight body-proportion lines\n"
-         "for the wrist girth (cm), then the four nutrition lines for the body weight (kg)\n"
-         "and the chosen factors, one caption per line.\n"
-         "\n"
-         "  --wrist TEXT           wrist girth, as typed into the window\n"
-         "  --weight TEXT          body weight, as typed into the window\n"
-         "  --life CHOICE          way of life: sedentary (" +
-         factor(OptionButton::RadioButton1) + " g protein per kg), active (" + factor(OptionButton::RadioButton2) +
-         "),\n"
-         "                         athlete (" +
-         factor(OptionButton::RadioButton3) +
-         ")\n"
-         "  --gain CHOICE          how easily you put on weight: easily (16 kcal per pound),\n"
-         "                         normally (17), hard (18)\n"
-         "  --goal CHOICE          lose-fast (-985 kcal), lose (-497), gain (+314)\n"
-         "  --protein-factor TEXT  the protein factor text itself, instead of --life\n"
-         "  --calorie-factor TEXT  the calorie factor text itself, instead of --gain\n"
-         "  --goal-offset TEXT     the goal offset text itself, instead of --goal\n"
-         "  --separator C          decimal separator (one character, not a digit, sign, E, e,\n"
-         "                         blank or control character) instead of the locale's\n"
-         "  --batch                read records from the FILEs, or standard input when none\n"
-         "                         is named or for -, one per line, five tab-separated\n"
-         "                         fields: wrist, weight, protein factor, calorie factor,\n"
-         "                         goal offset; write one line per record with thirteen\n"
-         "                         tab-separated fields: the twelve captions (empty where a\n"
-         "                         line was not written) and the error text, if any\n"
-         "  --numbers              with --batch: the twelve numbers instead of the captions\n"
-         "  --header               with --batch: first a line naming the thirteen columns\n"
-         "  -h, --help             this text\n"
-         "  -V, --version          the program's name and version\n"
-         "\n"
-         "Options take their value as --wrist 17 or --wrist=17; -- ends the options.\n"
-         "A choice left out leaves its factor empty, which is an error, as in the window.\n"
-         "An error prints the lines written before it, then the option and the message on\n"
-         "standard error, and exits with status 1; so do failed reads and writes. A batch\n"
-         "writes every record; when any failed, it then prints \"N of M records failed\"\n"
-         "on standard error and exits with status 1. Bad usage exits with status 2.\n";
+  std::string text(kHelpHead);
+  text += "  --life CHOICE          way of life: sedentary (" + factor(OptionButton::RadioButton1) +
+          " g protein per kg), active (" + factor(OptionButton::RadioButton2) + "),\n";
+  text += "                         athlete (" + factor(OptionButton::RadioButton3) + ")\n";
+  text += kHelpTail;
+  return text;
 }
 
 // Every write is checked: a stream that fails without raising still counts.
