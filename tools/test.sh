@@ -40,7 +40,7 @@ cmake --build build-arm64 -j "$jobs"
 ctest --test-dir build-arm64 -j "$jobs" --output-on-failure || status=1
 
 echo "== Whole program"
-cmake -S . -B build -G Ninja >/dev/null
+cmake -S . -B build -G Ninja -DSTELVARO_TESTS=ON -DSTELVARO_BENCH=ON >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build -j "$jobs" --output-on-failure || status=1
 exit "$status"
