@@ -1,17 +1,6 @@
 #include "calc/decimal_separator.h"
 
 namespace stelvaro {
-namespace {
-
-// All conversions and every refresh run on the one UI thread, so a plain
-// variable is enough.
-char gDecimalSeparator = '.';
-
-}  // namespace
-
-char DecimalSeparator() noexcept { return gDecimalSeparator; }
-
-void SetDecimalSeparator(char separator) noexcept { gDecimalSeparator = separator; }
 
 bool CanBeDecimalSeparator(char candidate) noexcept {
   const auto code = static_cast<unsigned char>(candidate);
@@ -35,6 +24,6 @@ char SeparatorFromLocale(const std::optional<std::string>& localeText) noexcept 
   return '.';
 }
 
-void ReadDecimalSeparator() { gDecimalSeparator = SeparatorFromLocale(ReadLocaleDecimalPoint()); }
+char ReadDecimalSeparator() { return SeparatorFromLocale(ReadLocaleDecimalPoint()); }
 
 }  // namespace stelvaro

@@ -1,8 +1,8 @@
 // stelvaro-calc.exe as a Windows process, with real pipes and files: the
 // bytes on its standard streams are those of the program run in-process
-// (no "\r\n", no end of input at Ctrl-Z), a reader that went away ends it
-// quietly with status 1, a directory as input says what it says on Linux,
-// and the console shows UTF-8 while it runs.
+// (no "\r\n", no end of input at Ctrl-Z), a reader that went away ends it at
+// once with status 1 and the broken pipe named, a directory as input says
+// what it says on Linux, and the console shows UTF-8 while it runs.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -110,11 +110,14 @@ Ended RunProgram(const std::string& arguments, const std::string& input, bool cl
 }
 
 // The same run in this process, on string streams.
-std::string RunInProcess(const std::vector<std::string_view>& arguments, const std::string& input) {
+Ended RunInProcess(const std::vector<std::string_view>& arguments, const std::string& input) {
   std::istringstream in(input);
   std::ostringstream out, err;
-  stelvaro::RunStelvaroCalc(arguments, in, out, err);
-  return out.str();
+  Ended ended;
+  ended.status = static_cast<DWORD>(stelvaro::RunStelvaroCalc(arguments, in, out, err));
+  ended.out = out.str();
+  ended.err = err.str();
+  return ended;
 }
 
 TEST(StelvaroCalcOnWindows, StandardStreamsPassBytesAsTheyAre) {
@@ -139,19 +142,21 @@ TEST(StelvaroCalcOnWindows, StandardStreamsPassBytesAsTheyAre) {
     std::string arguments;
     for (const std::string_view argument : c.arguments) arguments += std::string(argument) + " ";
     const Ended ended = RunProgram(arguments, c.input);
-    EXPECT_EQ(ended.status, 0u);
-    EXPECT_EQ(ended.err, "");
-    EXPECT_EQ(ended.out, RunInProcess(c.arguments, c.input));
+    const Ended expected = RunInProcess(c.arguments, c.input);
+    EXPECT_EQ(ended.status, expected.status);
+    EXPECT_EQ(ended.err, expected.err);
+    EXPECT_EQ(ended.out, expected.out);
     EXPECT_EQ(ended.out.find('\r'), std::string::npos);
   }
 }
 
-TEST(StelvaroCalcOnWindows, AReaderThatWentAwayEndsTheBatchQuietlyWithOne) {
+// As on Linux with SIGPIPE ignored: Windows has no such signal.
+TEST(StelvaroCalcOnWindows, AReaderThatWentAwayEndsTheBatchAtOnceWithOneMessage) {
   std::string input;
   for (int i = 0; i < 20000; ++i) input += kRecord;  // far more output than a pipe holds
   const Ended ended = RunProgram("--batch --separator ,", input, true);
   EXPECT_EQ(ended.status, 1u);
-  EXPECT_EQ(ended.err, "");
+  EXPECT_EQ(ended.err, "stelvaro-calc: write error: Broken pipe\n");  // once, not a flood
 }
 
 TEST(StelvaroCalcOnWindows, ADirectoryAsInputIsAReadErrorAndTheNextInputIsStillRead) {
@@ -162,7 +167,7 @@ TEST(StelvaroCalcOnWindows, ADirectoryAsInputIsAReadErrorAndTheNextInputIsStillR
   std::filesystem::remove(directory);
   EXPECT_EQ(ended.status, 1u);
   EXPECT_EQ(ended.err, "stelvaro-calc: " + directory.string() + ": Is a directory\n");
-  EXPECT_EQ(ended.out, RunInProcess({"--batch", "--separator", ","}, std::string(kRecord)));
+  EXPECT_EQ(ended.out, RunInProcess({"--batch", "--separator", ","}, std::string(kRecord)).out);
 }
 
 // Needs a console of its own: CTest runs it again in a terminal (console_code_page).

@@ -25,13 +25,11 @@ class ThreadLocale : public ::testing::Test {
   void TearDown() override {
     SetThreadLocale(previousLocale_);
     SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, previousUserSeparator_.c_str());
-    SetDecimalSeparator('.');
   }
 
   static char ReadIn(LCID locale) {
     EXPECT_TRUE(SetThreadLocale(locale));
-    ReadDecimalSeparator();
-    return DecimalSeparator();
+    return ReadDecimalSeparator();
   }
 
   LCID previousLocale_ = 0;
@@ -60,10 +58,8 @@ TEST_F(ThreadLocale, TheUsersOwnSettingLongerOrUnusableGivesThePoint) {
     SCOPED_TRACE(c.userSetting);
     ASSERT_TRUE(SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, c.userSetting));
     ASSERT_TRUE(SetThreadLocale(user));
-    SetDecimalSeparator('#');
     EXPECT_EQ(ReadLocaleDecimalPoint(), c.read);
-    ReadDecimalSeparator();
-    EXPECT_EQ(DecimalSeparator(), c.separator);
+    EXPECT_EQ(ReadDecimalSeparator(), c.separator);
   }
 }
 

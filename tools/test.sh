@@ -57,7 +57,7 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/build/CMake
 echo "Windows stage: $((SECONDS - windows_start)) s"
 
 echo "== Whole program"
-cmake -S . -B build -G Ninja >/dev/null
+cmake -S . -B build -G Ninja -DSTELVARO_TESTS=ON -DSTELVARO_BENCH=ON >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build -j "$jobs" --output-on-failure || status=1
 exit "$status"
