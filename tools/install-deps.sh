@@ -4,7 +4,8 @@
 #   install-deps.sh run      building and running the window and stelvaro-calc
 #   install-deps.sh package  the same, and building the Debian package
 #   install-deps.sh [test]   everything: the tests, sanitizers, fuzzers, the
-#                            arm64 cross build, benchmarks and the package
+#                            arm64 and Windows cross builds (MinGW-w64, Wine,
+#                            nasm, NSIS), benchmarks and the package
 set -euo pipefail
 
 run_packages=(
