@@ -51,7 +51,8 @@ if(EXISTS "${stelvaro_target_qt}")
   string(REGEX MATCH "[0-9]+\\.[0-9]+\\.[0-9]+" stelvaro_target_qt_version "${stelvaro_line}")
   foreach(tool moc rcc uic)
     execute_process(COMMAND /usr/lib/qt6/libexec/${tool} -v OUTPUT_VARIABLE stelvaro_tool_output
-                    ERROR_VARIABLE stelvaro_tool_output RESULT_VARIABLE stelvaro_tool_result)
+                    ERROR_VARIABLE stelvaro_tool_output RESULT_VARIABLE stelvaro_tool_result
+                    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_STRIP_TRAILING_WHITESPACE)
     string(REGEX MATCH "[0-9]+\\.[0-9]+\\.[0-9]+" stelvaro_tool_version "${stelvaro_tool_output}")
     if(NOT stelvaro_tool_result EQUAL 0 OR NOT stelvaro_tool_version STREQUAL stelvaro_target_qt_version)
       message(FATAL_ERROR
