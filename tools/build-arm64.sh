@@ -12,9 +12,12 @@ dir=$(realpath -m "$1")
 cd "$(dirname "$0")/.."
 
 sysroot=${STELVARO_ARM64_SYSROOT:-${XDG_CACHE_HOME:-$HOME/.cache}/stelvaro/sysroot-arm64}
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-sysroot=$($sudo ./tools/make-arm64-sysroot.sh "$sysroot")
+# Making the tree takes root; reusing it does not.
+if [ "$(id -u)" -eq 0 ] || [ -f "$sysroot/.stelvaro-sysroot" ]; then
+  sysroot=$(./tools/make-arm64-sysroot.sh "$sysroot")
+else
+  sysroot=$(sudo ./tools/make-arm64-sysroot.sh "$sysroot")
+fi
 
 cmake -S . -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
   -DSTELVARO_ARM64_SYSROOT="$sysroot" -DSTELVARO_BENCH=OFF >/dev/null
