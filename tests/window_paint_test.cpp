@@ -199,30 +199,40 @@ struct Scheme {
 
 void PrintTo(const Scheme& scheme, std::ostream* out) { *out << scheme.name; }
 
-class ColourScheme : public ::testing::TestWithParam<Scheme> {};
+// The main window built afresh under the scheme's colours; the application's
+// own palette comes back when the test ends.
+class ColourScheme : public ::testing::TestWithParam<Scheme> {
+ protected:
+  void SetUp() override {
+    const Scheme& scheme = GetParam();
+    Application();
+    saved_ = QApplication::palette();
+    QPalette colours = saved_;
+    for (const auto& [role, colour] : {std::pair{QPalette::Window, scheme.button},
+                                       {QPalette::Button, scheme.button},
+                                       {QPalette::WindowText, scheme.windowText},
+                                       {QPalette::ButtonText, scheme.windowText},
+                                       {QPalette::Text, scheme.windowText},
+                                       {QPalette::Base, scheme.button.darker(120)},
+                                       {QPalette::ToolTipBase, scheme.toolTipBase}}) {
+      colours.setColor(role, colour);
+    }
+    QApplication::setPalette(colours);
+    Application().CreateForm(Form1);
+  }
+  void TearDown() override { QApplication::setPalette(saved_); }
+
+ private:
+  QPalette saved_;
+};
 
 TEST_P(ColourScheme, KeepsTextReadableOnFixedAndMismatchedBackgrounds) {
   const Scheme& scheme = GetParam();
-  Application();
-  const QPalette saved = QApplication::palette();
-  QPalette colours = saved;
-  for (const auto& [role, colour] : {std::pair{QPalette::Window, scheme.button},
-                                     {QPalette::Button, scheme.button},
-                                     {QPalette::WindowText, scheme.windowText},
-                                     {QPalette::ButtonText, scheme.windowText},
-                                     {QPalette::Text, scheme.windowText},
-                                     {QPalette::Base, scheme.button.darker(120)},
-                                     {QPalette::ToolTipBase, scheme.toolTipBase}}) {
-    colours.setColor(role, colour);
-  }
-  QApplication::setPalette(colours);
-  Application().CreateForm(Form1);
   TForm1* form = Form1;
   form->SetCaption(ResultLabel::Label4, "обхват груди составит около 110,5 см.");
   form->SetCaption(ResultLabel::Label8, "Протеина в сутки  96 грамм");
   form->show();
   const QImage client = form->ClientArea()->grab().toImage();
-  QApplication::setPalette(saved);
 
   // Where the text is drawn: an option's caption beside its mark, a label's rectangle.
   auto textArea = [](QWidget* widget) {
@@ -261,6 +271,41 @@ TEST_P(ColourScheme, KeepsTextReadableOnFixedAndMismatchedBackgrounds) {
                                    std::abs(ink.blue() - wanted.blue())});
     EXPECT_LE(distance, 24) << name << " is drawn in " << ink.name().toStdString() << ", not "
                             << wanted.name().toStdString();
+  }
+}
+
+// Which option is chosen must show under every scheme. The checked option's
+// dot stands out by at least 3 : 1, the contrast the guidelines ask of marks
+// that carry meaning, from the disc it sits in and from the silver panel
+// around the mark: a pale dot in a dark disc reads as the unchecked one.
+// The dot is where checking the option changes the mark most.
+TEST_P(ColourScheme, TheCheckedDotStandsOutFromItsDiscAndThePanel) {
+  TForm1* form = Form1;
+  form->show();
+  for (TRadioButton* option : {form->RadioButton1, form->RadioButton5, form->RadioButton9}) {
+    QStyleOptionButton style;
+    style.initFrom(option);
+    const QRect mark = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &style, option);
+    const QImage unchecked = option->grab().toImage();
+    option->setChecked(true);
+    const QImage checked = option->grab().toImage();
+    QPoint dot = mark.center();
+    for (int y = mark.top(); y <= mark.bottom(); ++y) {
+      for (int x = mark.left(); x <= mark.right(); ++x) {
+        if (ContrastRatio(checked.pixelColor(x, y), unchecked.pixelColor(x, y)) >
+            ContrastRatio(checked.pixelColor(dot), unchecked.pixelColor(dot))) {
+          dot = QPoint(x, y);
+        }
+      }
+    }
+    const QColor dotColour = checked.pixelColor(dot);
+    const QColor disc = unchecked.pixelColor(dot);
+    const QWidget* panel = option->parentWidget();
+    const QColor ground = panel->palette().color(panel->backgroundRole());
+    const std::string where = option->objectName().toStdString() + ": dot " + dotColour.name().toStdString() +
+                              ", disc " + disc.name().toStdString() + ", panel " + ground.name().toStdString();
+    EXPECT_GE(ContrastRatio(dotColour, disc), 3.0) << where;
+    EXPECT_GE(ContrastRatio(dotColour, ground), 3.0) << where;
   }
 }
 

@@ -1,5 +1,6 @@
 // Rules of the window that need no window: the title, the error texts, the
-// box's shaping of long texts, the menu's access letters.
+// box's shaping of long texts, the menu's access letters, the window's place
+// on the screen.
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -10,6 +11,7 @@
 #include "app/box_display_text.h"
 #include "app/fatal_error.h"
 #include "calc/error_text.h"
+#include "ui/frame_placement.h"
 #include "ui/menu_access_letters.h"
 
 namespace stelvaro {
@@ -29,6 +31,24 @@ TEST(ApplicationTitle, FromTheExecutablesFileName) {
   for (const auto& [path, title] : cases)
     EXPECT_EQ(ApplicationTitle(QString::fromUtf8(path)), QString::fromUtf8(title)) << path;
   EXPECT_EQ(ApplicationTitle(QString(300, QLatin1Char('a'))).size(), 255);
+}
+
+TEST(FitFrameOnScreen, KeepsTheDesignedPlaceWhereItFitsElseMovesTheLeast) {
+  const QRect designed(375, 30, 615, 373);
+  const struct {
+    const char* name;
+    QRect available, placed;
+  } cases[] = {
+      {"fits: kept", QRect(0, 0, 1920, 1080), designed},
+      {"fits to the pixel: kept", QRect(0, 0, 990, 403), designed},
+      {"scaled by 2 from 1920x1080: pulled left", QRect(0, 0, 960, 540), QRect(345, 30, 615, 373)},
+      {"short: pulled up", QRect(0, 0, 1920, 380), QRect(375, 7, 615, 373)},
+      {"a panel at the top: pushed down", QRect(0, 40, 1920, 1040), QRect(375, 40, 615, 373)},
+      {"a second screen to the left", QRect(-1280, 0, 1280, 1024), QRect(-615, 30, 615, 373)},
+      {"smaller than the frame: cut to it", QRect(0, 0, 600, 300), QRect(0, 0, 600, 300)},
+      {"no screen: kept", QRect(), designed},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FitFrameOnScreen(designed, c.available), c.placed) << c.name;
 }
 
 TEST(ErrorBoxText, AppendsAFullStopAfterCharactersAboveIt) {

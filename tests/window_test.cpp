@@ -116,6 +116,18 @@ TEST_F(OptionGroups, AClickAnywhereInAnOptionsRectangleChecksIt) {
   EXPECT_EQ(form->Edit5->text(), "314");  // the last click, on Набрать's bottom row, ran its handler
 }
 
+// Magnifiers and a screen reader's click go by the rectangle an option
+// reports: the whole one, which takes the click.
+TEST_F(OptionGroups, OverTheAccessibilityInterfaceAnOptionIsItsWholeRectangle) {
+  for (TRadioButton* option : form->findChildren<TRadioButton*>()) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(option);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::RadioButton);
+    EXPECT_EQ(accessible->rect(), QRect(option->mapToGlobal(QPoint(0, 0)), option->size()))
+        << option->objectName().toStdString();
+  }
+}
+
 TEST_F(OptionGroups, APressInsideReleasedOutsideChecksNothing) {
   QWindow* window = form->windowHandle();
   const QRect r = form->RadioButton5->geometry();
@@ -123,6 +135,17 @@ TEST_F(OptionGroups, APressInsideReleasedOutsideChecksNothing) {
   QTest::mouseRelease(window, Qt::LeftButton, {}, form->Panel4->mapTo(form, QPoint(r.center().x(), r.bottom() + 4)));
   EXPECT_FALSE(form->RadioButton5->isChecked());
   EXPECT_EQ(form->Edit4->text(), "");
+}
+
+class Placement : public WindowTest {};
+
+// The offscreen screen is 800 pixels wide: the designed place, 375 to 990,
+// would leave the right edge and the title-bar buttons off it.
+TEST_F(Placement, TheWholeFrameOpensOnAScreenTooNarrowForTheDesignedPlace) {
+  const QRect available = form->screen()->availableGeometry();
+  ASSERT_LT(available.right(), 375 + 615);
+  EXPECT_EQ(form->OuterFrame(), QRect(available.right() + 1 - 615, 30, 615, 373));
+  EXPECT_EQ(form->frameGeometry(), form->OuterFrame());
 }
 
 class Keyboard : public WindowTest {};
@@ -384,9 +407,11 @@ TEST_F(Errors, TheRealBoxShowsPlainTextModallyUnderTheTitle) {
   Qt::TextFormat format = Qt::AutoText;
   QString caption;
   Qt::WindowModality modality = Qt::NonModal;
+  Qt::WindowFlags flags;
   QTimer::singleShot(0, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
+    flags = box->windowFlags();
     shownText = box->text();
     format = box->textFormat();
     caption = box->windowTitle();
@@ -401,6 +426,9 @@ TEST_F(Errors, TheRealBoxShowsPlainTextModallyUnderTheTitle) {
   EXPECT_EQ(format, Qt::PlainText);
   EXPECT_EQ(caption, Application().Title());
   EXPECT_EQ(modality, Qt::ApplicationModal);
+  // A dialog, asking the window manager for no minimise or maximise button.
+  EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+  EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   // Activation goes through the platform, so give it its turn.
   EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == form; }, 2000));
   EXPECT_EQ(FocusedName(), "Button1");  // the focus is back where it was

@@ -1,12 +1,15 @@
 #include "ui/t_form.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "ui/frame_placement.h"
 #include "ui/system_colours.h"
 
 namespace stelvaro {
@@ -49,12 +52,15 @@ void TForm::UpdateContentExtent() {
 }
 
 void TForm::SetOuterFrame(const QRect& frame) {
-  outerFrame_ = frame;
+  const QScreen* screen = QGuiApplication::screenAt(frame.topLeft());
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  // In the toolkit's pixels: under a scale factor the screen is that much smaller.
+  outerFrame_ = screen != nullptr ? FitFrameOnScreen(frame, screen->availableGeometry()) : frame;
   frameFitted_ = false;
   // Without a window manager the window's own rectangle is its outer frame;
   // with one, the first show tells how much the frame adds.
-  setGeometry(frame);
-  move(frame.topLeft());
+  setGeometry(outerFrame_);
+  move(outerFrame_.topLeft());
 }
 
 void TForm::FitFrameToWindowManager() {

@@ -22,7 +22,8 @@ class TForm : public QMainWindow {
   QScrollArea* Scroller() const { return scroller_; }
 
   // Places the window so that its outer frame, whatever the window manager
-  // draws, covers this rectangle of the screen.
+  // draws, covers this rectangle of the screen, or the nearest one that lies
+  // wholly on the screen's free area.
   void SetOuterFrame(const QRect& frame);
   QRect OuterFrame() const { return outerFrame_; }
 

@@ -5,11 +5,14 @@
 #include <QStylePainter>
 
 #include "ui/keyboard_navigation.h"
+#include "ui/option_mark_colours.h"
 #include "ui/readable_text_colour.h"
+#include "ui/whole_rectangle_click_style.h"
 
 namespace stelvaro {
 
 TRadioButton::TRadioButton(QWidget* parent) : QRadioButton(parent) {
+  setStyle(WholeRectangleClickStyle());
   setAutoExclusive(true);
   setFocusPolicy(Qt::ClickFocus);
   connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
@@ -40,11 +43,13 @@ void TRadioButton::paintEvent(QPaintEvent*) {
   for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
     option.palette.setColor(group, QPalette::WindowText,
                             ReadableTextColour(option.palette.color(group, QPalette::WindowText), background));
+    const OptionMarkColours mark = ReadableOptionMark(option.palette.color(group, QPalette::Text),
+                                                      option.palette.color(group, QPalette::Base), background);
+    option.palette.setColor(group, QPalette::Text, mark.dot);
+    option.palette.setColor(group, QPalette::Base, mark.disc);
   }
   painter.drawControl(QStyle::CE_RadioButton, option);
 }
-
-bool TRadioButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 
 void TRadioButton::keyPressEvent(QKeyEvent* event) {
   if (HandleArrowKey(this, event)) return;

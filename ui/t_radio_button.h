@@ -1,6 +1,7 @@
 #pragma once
 // An option button, grouped with the option buttons of the same parent. Only
-// the checked one of a group is a tab stop; none is until one is checked.
+// the checked one of a group is a tab stop; none is until one is checked. The
+// whole rectangle takes the click, not only the mark and the caption.
 
 #include <QRadioButton>
 
@@ -22,10 +23,9 @@ class TRadioButton : public QRadioButton, public WindowedControl {
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   // The caption in the scheme's text colour where it can be read on the
-  // panel's colour, else in one that can.
+  // panel's colour, else in one that can; the mark likewise, so that the
+  // checked one shows under every scheme.
   void paintEvent(QPaintEvent* event) override;
-  // The whole rectangle takes the click, not only the mark and the caption.
-  bool hitButton(const QPoint& pos) const override;
 
  private:
   void UpdateTabStops();

@@ -1,10 +1,10 @@
 #pragma once
 // What both start-up contenders do at their first painted frame: one byte to
 // the driver on the pipe it named (the timed part ends there), then, untimed,
-// the memory in use and the Qt plugins this process has loaded, so the driver
-// can check that both ran on the same platform plugin and theme; then the
-// event loop ends, so the process exits and the driver can collect its peak
-// memory.
+// the memory in use, where it lies (resident memory by mapping), and the Qt
+// plugins this process has loaded, so the driver can check that both ran on
+// the same platform plugin and theme; then the event loop ends, so the
+// process exits and the driver can collect its peak memory.
 //
 // Run by hand (no pipe named), the result goes to standard output instead.
 
@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -73,6 +74,39 @@ inline std::string MemoryNow() {
   return "memory " + std::to_string(rss) + ' ' + std::to_string(pss) + ' ' + std::to_string(anonymous) + '\n';
 }
 
+// Resident memory by what is mapped, one "map KiB NAME" line each: a file's
+// path, or [heap], [stack], [anon] for anonymous memory.
+inline std::string ResidentByMapping() {
+  std::map<std::string, long> resident;
+  if (std::FILE* smaps = std::fopen("/proc/self/smaps", "r")) {
+    char line[4096];
+    std::string current = "[anon]";
+    while (std::fgets(line, sizeof line, smaps)) {
+      long kib = 0;
+      if (std::sscanf(line, "Rss: %ld kB", &kib) == 1) {
+        resident[current] += kib;
+        continue;
+      }
+      // A mapping's header: "start-end perms offset dev inode [name]".
+      char range[64], perms[8], offset[32], device[32];
+      unsigned long inode = 0;
+      int consumed = 0;
+      if (std::sscanf(line, "%63s %7s %31s %31s %lu %n", range, perms, offset, device, &inode, &consumed) == 5 &&
+          std::strchr(range, '-') != nullptr) {
+        std::string_view name(line + consumed);
+        while (!name.empty() && (name.back() == '\n' || name.back() == ' ')) name.remove_suffix(1);
+        current = name.empty() ? "[anon]" : std::string(name);
+      }
+    }
+    std::fclose(smaps);
+  }
+  std::string list;
+  for (const auto& [name, kib] : resident) {
+    if (kib > 0) list += "map " + std::to_string(kib) + ' ' + name + '\n';
+  }
+  return list;
+}
+
 inline bool WriteAll(int fd, std::string_view data) {
   while (!data.empty()) {
     const ssize_t written = ::write(fd, data.data(), data.size());
@@ -115,7 +149,7 @@ class FirstPaintReporter : public QObject {
       const int fd = std::atoi(named);
       const char mark = complete ? kFrameComplete : kFrameIncomplete;
       WriteAll(fd, std::string_view(&mark, 1));
-      WriteAll(fd, MemoryNow() + LoadedQtPlugins());
+      WriteAll(fd, MemoryNow() + ResidentByMapping() + LoadedQtPlugins());
       ::close(fd);
     } else {
       std::printf("first frame painted%s\n%s%s", complete ? "" : " WITHOUT its required content", MemoryNow().c_str(),

@@ -1,7 +1,8 @@
 // Start-up benchmark: the calculator beside a bare Qt window of the same size,
 // each launched afresh on a private Xvfb server, timed from just before the
 // launch to the first painted frame (reported by the child on a pipe), and
-// weighed by its peak resident memory (from wait4 once it has exited).
+// weighed by its peak resident memory (from wait4 once it has exited), with
+// the resident memory at the first frame split by what it belongs to.
 //
 //   startup_bench [--runs N] [--warmup N] [--timeout SECONDS]
 //                 [--bare PATH] [--stelvaro PATH]
@@ -32,6 +33,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -212,14 +214,41 @@ std::vector<std::string> ChildEnvironment(int display, const std::string& bus) {
   return environment;
 }
 
+// What a resident mapping belongs to, for the split of the memory at the
+// first frame. File pages (libraries, fonts) are shared with every other
+// process that maps them; anonymous memory is the process's own.
+const char* PartOf(std::string_view mapping, std::string_view executable) {
+  if (mapping == executable) return "the program's own code";
+  if (mapping.starts_with("[heap]") || mapping.starts_with("[anon") || mapping.starts_with("[stack")) {
+    return "heap, stacks (anonymous)";
+  }
+  if (mapping.starts_with("/memfd:") || mapping.starts_with("/SYSV")) return "backing store (shared with X)";
+  if (mapping.find("/qt6/plugins/") != std::string_view::npos) return "Qt plugins";
+  if (mapping.find("/libQt6") != std::string_view::npos) return "Qt libraries";
+  if (mapping.find("/fonts/") != std::string_view::npos || mapping.find("/fontconfig/") != std::string_view::npos) {
+    return "font files and font caches";
+  }
+  for (std::string_view text : {"/libfreetype", "/libharfbuzz", "/libfontconfig", "/libpng", "/libbrotli"}) {
+    if (mapping.find(text) != std::string_view::npos) return "text: FreeType, HarfBuzz, fontconfig";
+  }
+  if (mapping.find("/libjpeg") != std::string_view::npos) return "JPEG decoder";
+  if (mapping.find("/libc.so") != std::string_view::npos || mapping.find("/libstdc++") != std::string_view::npos ||
+      mapping.find("/libm.so") != std::string_view::npos || mapping.find("/ld-linux") != std::string_view::npos) {
+    return "C and C++ run-time";
+  }
+  if (mapping.starts_with("/")) return "other libraries and files";
+  return "other";
+}
+
 struct Program {
   std::string label;
   std::string path;
-  std::vector<double> seconds;     // launch to first frame
-  std::vector<long> peakKiB;       // ru_maxrss
-  std::vector<double> cpuSeconds;  // user + system, over the whole life of the process
-  std::vector<long> anonymousKiB;  // anonymous memory at the first frame
-  std::string plugins;             // as reported by the first run
+  std::vector<double> seconds;                        // launch to first frame
+  std::vector<long> peakKiB;                          // ru_maxrss
+  std::vector<double> cpuSeconds;                     // user + system, over the whole life of the process
+  std::vector<long> anonymousKiB;                     // anonymous memory at the first frame
+  std::vector<std::map<std::string, long>> partsKiB;  // resident at the first frame, by PartOf
+  std::string plugins;                                // as reported by the first run
   bool pluginsVaried = false;
 };
 
@@ -295,10 +324,17 @@ void RunOnce(Program& program, const std::vector<std::string>& baseEnvironment, 
 
   std::string plugins;
   long rss = -1, pss = -1, anonymousKiB = -1;
+  std::map<std::string, long> parts;
+  std::error_code noPath;
+  const std::string executable = std::filesystem::weakly_canonical(program.path, noPath).string();
   std::istringstream lines(rest);
   for (std::string line; std::getline(lines, line);) {
+    long kib = 0;
+    int consumed = 0;
     if (line.starts_with("plugin ")) {
       plugins += line.substr(7) + '\n';
+    } else if (std::sscanf(line.c_str(), "map %ld %n", &kib, &consumed) == 1 && consumed > 0) {
+      parts[PartOf(std::string_view(line).substr(static_cast<std::size_t>(consumed)), executable)] += kib;
     } else if (std::sscanf(line.c_str(), "memory %ld %ld %ld", &rss, &pss, &anonymousKiB) != 3) {
       Fail(program.label + " sent an unreadable report line: " + line);
     }
@@ -315,6 +351,7 @@ void RunOnce(Program& program, const std::vector<std::string>& baseEnvironment, 
     const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
     program.cpuSeconds.push_back(seconds(usage.ru_utime) + seconds(usage.ru_stime));
     program.anonymousKiB.push_back(anonymousKiB);
+    program.partsKiB.push_back(std::move(parts));
   }
 }
 
@@ -492,6 +529,33 @@ int main(int argc, char** argv) {
   std::printf("                 CPU time %.2fx, anonymous memory at the first frame %.2fx\n",
               Median(stelvaro.cpuSeconds) / Median(bare.cpuSeconds),
               Median(stelvaro.anonymousKiB) / Median(bare.anonymousKiB));
+
+  // Where the difference lies: each part's median over the runs.
+  std::set<std::string> partNames;
+  for (const Program* program : {&bare, &stelvaro}) {
+    for (const auto& run : program->partsKiB) {
+      for (const auto& [name, kib] : run) partNames.insert(name);
+    }
+  }
+  auto medianPart = [](const Program& program, const std::string& name) {
+    std::vector<long> values;
+    for (const auto& run : program.partsKiB) {
+      const auto found = run.find(name);
+      values.push_back(found == run.end() ? 0 : found->second);
+    }
+    return values.empty() ? 0.0 : Median(values) / 1024.0;
+  };
+  std::printf("\nResident memory at the first frame, by part (median MiB):\n");
+  std::printf("  %-38s %8s %9s %11s\n", "part", bare.label.c_str(), stelvaro.label.c_str(), "difference");
+  double bareSum = 0, stelvaroSum = 0;
+  for (const std::string& name : partNames) {
+    const double a = medianPart(bare, name);
+    const double b = medianPart(stelvaro, name);
+    bareSum += a;
+    stelvaroSum += b;
+    std::printf("  %-38s %8.2f %9.2f %+11.2f\n", name.c_str(), a, b, b - a);
+  }
+  std::printf("  %-38s %8.2f %9.2f %+11.2f\n", "sum of the medians", bareSum, stelvaroSum, stelvaroSum - bareSum);
 
   // What the children said on the way (warnings and the like), once each.
   for (const Program* program : {&bare, &stelvaro}) {

@@ -139,11 +139,11 @@ def stop_process(proc, name):
 
 # --- X server -----------------------------------------------------------------
 
-def start_xvfb():
+def start_xvfb(screen="1280x800x24"):
     """Xvfb on a display it picks itself; -displayfd tells when it is ready."""
     read_end, write_end = os.pipe()
     proc = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24",
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen,
          "-nolisten", "tcp", "-noreset"],
         pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
         preexec_fn=die_with_parent)

@@ -24,8 +24,7 @@ import harness  # noqa: E402  (X server, accessibility bus, polling)
 # The option groups: each panel with its hidden factor field, and its options
 # in creation order (a later one lies above an earlier one where they
 # overlap), with their rectangles on the panel and their factor texts. The
-# rectangles are the form's: over AT-SPI an option reports only its mark and
-# caption.
+# rectangles are the form's; over AT-SPI an option reports the same one.
 GROUPS = (
     ("Ваш образ жизни", "Протеин, грамм на кг веса",
      (("Сидячий", (8, 8, 73, 17), "0.8"), ("Активный", (112, 8, 81, 17), "1.2"),
@@ -74,6 +73,9 @@ def test_option_areas(checks, pyatspi, ui, x):
         px, py, _, _ = ui.extents(ui.find(pyatspi.ROLE_FILLER, panel_name))
         found = [(name, text, ui.find(pyatspi.ROLE_RADIO_BUTTON, name)) for name, _, text in options]
         rects = [(px + left, py + top, width, height) for _, (left, top, width, height), _ in options]
+        for (name, _, acc), rect in zip(found, rects):
+            checks.check(f"{name!r} reports its whole rectangle over AT-SPI", ui.extents(acc) == rect,
+                         f"reports {ui.extents(acc)}, takes clicks in {rect}")
         for (name, _, _), (rx, ry, rw, rh) in zip(found, rects):
             right, bottom, middle = rx + rw - 1, ry + rh - 1, ry + rh // 2
             # Corners, the far right column, top and bottom rows, the middle.
