@@ -21,9 +21,10 @@ std::string FatalErrorText(std::string_view className, std::string_view module, 
 }
 
 void ReportFatalError(const std::exception& error, std::string_view module) {
+  const void* address = __builtin_return_address(0);
   const auto* own = dynamic_cast<const Exception*>(&error);
-  const std::string text = FatalErrorText(own ? own->ClassName() : std::string_view("Exception"), module,
-                                          own ? own->Address() : nullptr, error.what());
+  const std::string text =
+      FatalErrorText(own ? own->ClassName() : std::string_view("Exception"), module, address, error.what());
   std::fprintf(stderr, "%s\n", text.c_str());
   if (qApp != nullptr) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"), QString::fromStdString(text),

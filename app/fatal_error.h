@@ -13,8 +13,10 @@ namespace stelvaro {
 std::string FatalErrorText(std::string_view className, std::string_view module, const void* address,
                            std::string_view message);
 
-// Builds the text for the error and shows it; needs a running QApplication for the box.
-void ReportFatalError(const std::exception& error, std::string_view module);
+// Builds the text for the error and shows it; needs a running QApplication for
+// the box. The address is where start-up was given up: the code that called
+// this, which is why it is never inlined.
+[[gnu::noinline]] void ReportFatalError(const std::exception& error, std::string_view module);
 
 // When no display can be opened, a plain line on standard error and exit code
 // 1, instead of the toolkit's abort. Returns whether a display is likely there.

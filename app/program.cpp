@@ -7,7 +7,6 @@
 
 #include "app/fatal_error.h"
 #include "app/t_application.h"
-#include "calc/decimal_separator.h"
 #include "ui/display_depth.h"
 #include "ui/t_form1.h"
 
@@ -24,7 +23,6 @@ void FatalWhileStarting(QtMsgType type, const QMessageLogContext&, const QString
 }  // namespace
 
 int RunProgram(int& argc, char** argv, const std::function<void(TApplication&)>& beforeRun) {
-  ReadDecimalSeparator();
   if (!DisplayLooksAvailable()) ExitForMissingDisplay();
 
   // The window scales itself to the screen's text size; the toolkit must not

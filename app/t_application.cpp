@@ -13,7 +13,9 @@
 namespace stelvaro {
 
 TApplication::TApplication(int& argc, char** argv)
-    : QApplication(argc, argv), presenter_(std::make_unique<MessageBoxPresenter>()) {
+    : QApplication(argc, argv),
+      presenter_(std::make_unique<MessageBoxPresenter>()),
+      separator_(ReadDecimalSeparator()) {
   title_ = ApplicationTitle(QApplication::applicationFilePath());
   setWindowIcon(QIcon(QStringLiteral(":/stelvaro/icons/stelvaro.ico")));
   // Who the window is for a dock or task bar: the desktop entry's id (the
@@ -41,6 +43,7 @@ TApplication::~TApplication() {
 
 void TApplication::CreateForm(TForm1*& reference) {
   mainForm_ = std::make_unique<TForm1>();
+  mainForm_->SetDecimalSeparator(separator_);
   reference = mainForm_.get();
   try {
     mainForm_->LoadDefinition();
@@ -56,6 +59,11 @@ void TApplication::CreateForm(TForm1*& reference) {
 int TApplication::Run() {
   mainForm_->show();
   return exec();
+}
+
+void TApplication::SetDecimalSeparator(char separator) {
+  separator_ = separator;
+  if (mainForm_) mainForm_->SetDecimalSeparator(separator);
 }
 
 void TApplication::SetErrorPresenter(std::unique_ptr<ErrorPresenter> presenter) { presenter_ = std::move(presenter); }
@@ -96,7 +104,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
 bool TApplication::event(QEvent* event) {
   // The settings-change notification: read the separator again; texts already
   // shown stay as they are.
-  if (event->type() == QEvent::LocaleChange) ReadDecimalSeparator();
+  if (event->type() == QEvent::LocaleChange) SetDecimalSeparator(ReadDecimalSeparator());
   return QApplication::event(event);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The application object: title, icon, the error reporter that every error
 // escaping an event handler reaches, the decimal separator kept in step with
-// the settings, and ownership of the main window.
+// the settings and handed to the main window, and ownership of the window.
 
 #include <QApplication>
 #include <exception>
@@ -26,6 +26,11 @@ class TApplication : public QApplication {
   void CreateForm(TForm1*& reference);
   TForm1* MainForm() const { return mainForm_.get(); }
 
+  // The separator of the user's locale, read at start-up and on every
+  // settings change; setting it hands it to the main window too.
+  char DecimalSeparator() const { return separator_; }
+  void SetDecimalSeparator(char separator);
+
   // Shows the main window and runs the loop until it closes.
   int Run();
 
@@ -45,6 +50,7 @@ class TApplication : public QApplication {
   std::unique_ptr<TForm1> mainForm_;
   std::exception_ptr pending_;
   int notifyDepth_ = 0;
+  char separator_;
 };
 
 }  // namespace stelvaro

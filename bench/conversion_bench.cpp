@@ -25,7 +25,6 @@ namespace {
 
 using stelvaro::Extended;
 using stelvaro::NumberToText;
-using stelvaro::SetDecimalSeparator;
 using stelvaro::TextToNumber;
 
 constexpr std::size_t kTextCount = 512;
@@ -181,7 +180,6 @@ long double AsLongDouble(Extended x) {
 // A contender that disagrees with the others on the inputs would be timing
 // different work (or failing fast), so each run first checks all of them.
 bool ParsersAgree(benchmark::State& state) {
-  SetDecimalSeparator('.');
   for (const std::string& text : Texts()) {
     char* end = nullptr;
     const long double viaStrtold = std::strtold(text.c_str(), &end);
@@ -189,7 +187,7 @@ bool ParsersAgree(benchmark::State& state) {
     const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), viaFromChars);
     long double ours = 0;
     try {
-      ours = AsLongDouble(TextToNumber(text));
+      ours = AsLongDouble(TextToNumber(text, '.'));
     } catch (...) {
       state.SkipWithError(("TextToNumber refused " + text).c_str());
       return false;
@@ -210,7 +208,7 @@ void BM_TextToNumber(benchmark::State& state) {
   const auto& texts = Texts();
   for (auto _ : state) {
     for (const std::string& text : texts) {
-      Extended value = TextToNumber(text);
+      Extended value = TextToNumber(text, '.');
       benchmark::DoNotOptimize(value);
     }
   }
@@ -258,7 +256,6 @@ BENCHMARK(BM_from_chars);
 // Ours rounds half up on an 18-digit string, the libraries round exactly, so a
 // value sitting on a half may come out one unit apart in the fourth digit.
 bool FormattersAgree(benchmark::State& state) {
-  SetDecimalSeparator('.');
   for (const long double value : Values()) {
     char viaPrintf[32];
     std::snprintf(viaPrintf, sizeof viaPrintf, "%.4Lg", value);
@@ -266,7 +263,7 @@ bool FormattersAgree(benchmark::State& state) {
     const auto [ptr, ec] =
         std::to_chars(viaToChars, viaToChars + sizeof viaToChars - 1, value, std::chars_format::general, 4);
     *ptr = '\0';
-    const long double ours = std::strtold(NumberToText(static_cast<double>(value)).c_str(), nullptr);
+    const long double ours = std::strtold(NumberToText(static_cast<double>(value), '.').c_str(), nullptr);
     const long double printed = std::strtold(viaPrintf, nullptr);
     if (ec != std::errc() || std::strtold(viaToChars, nullptr) != printed ||
         std::fabs(ours - printed) > std::fabs(printed) * 1.001e-3L) {
@@ -282,7 +279,7 @@ void BM_NumberToText(benchmark::State& state) {
   const auto& values = Values();
   for (auto _ : state) {
     for (const long double value : values) {
-      std::string text = NumberToText(static_cast<double>(value));  // each value is a double, widened
+      std::string text = NumberToText(static_cast<double>(value), '.');  // each value is a double, widened
       benchmark::DoNotOptimize(text.data());
       benchmark::ClobberMemory();
     }
@@ -414,10 +411,10 @@ BENCHMARK(BM_LongDoubleDivide);
 // Arg: every n-th record has a bad weight (0: all good). A bad record costs an
 // exception and an error text, so it is timed apart from the common case.
 void BM_AppendBatchRecord(benchmark::State& state) {
-  SetDecimalSeparator(',');
+  const stelvaro::BatchFormat format{.numbers = false, .separator = ','};
   const std::vector<std::string> records = MakeRecords(static_cast<int>(state.range(0)));
   std::string out;
-  for (const std::string& record : records) stelvaro::AppendBatchRecord(record, out);
+  for (const std::string& record : records) stelvaro::AppendBatchRecord(record, out, format);
   // Twelve captions, each ending in its unit, then the error field.
   if (out.find("ккал\t\n") == std::string::npos) {
     state.SkipWithError("a good record gave no nutrition lines");
@@ -427,7 +424,7 @@ void BM_AppendBatchRecord(benchmark::State& state) {
   for (auto _ : state) {
     out.clear();
     out.reserve(capacity);  // no reallocation inside the timed loop after the first pass
-    for (const std::string& record : records) stelvaro::AppendBatchRecord(record, out);
+    for (const std::string& record : records) stelvaro::AppendBatchRecord(record, out, format);
     benchmark::DoNotOptimize(out.data());
     benchmark::ClobberMemory();
   }

@@ -3,10 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "calc/decimal_separator.h"
+#include "calc/input_number.h"
 #include "calc/number_to_text.h"
 #include "calc/store_double.h"
-#include "calc/text_to_number.h"
 
 namespace stelvaro {
 namespace {
@@ -16,7 +15,7 @@ struct BodyLine {
   int percentOfChest;  // 0 for the lines that are not a share of the chest
 };
 
-// In the order of kBodyLabels: wrist, chest, then the girths that are a
+// In the order of kBodyResults: wrist, chest, then the girths that are a
 // whole-number percentage of the chest.
 constexpr std::array<BodyLine, 8> kBodyLines = {{
     {"При запястьи ", 0},
@@ -35,11 +34,9 @@ constexpr Extended kHundred = Extended::FromUnsigned(100);
 
 }  // namespace
 
-void ShowBodyProportions(FormFields& form) { ShowBodyProportions(form, DecimalSeparator()); }
-
-void ShowBodyProportions(FormFields& form, char separator) {
+void ShowBodyProportions(CalculationFields& fields, char separator) {
   std::array<double, 8> values{};
-  values[0] = StoreDouble(TextToNumber(form.FieldText(EditField::Edit2), separator));
+  values[0] = StoreDouble(InputNumber(fields, Input::Wrist, separator));
   values[1] = StoreDouble(Extended::FromDouble(values[0]) * kChestPerWrist);
   for (std::size_t i = 2; i < values.size(); ++i) {
     // Multiply by the whole percentage first, then divide by 100, both in
@@ -49,8 +46,8 @@ void ShowBodyProportions(FormFields& form, char separator) {
     values[i] = StoreDouble(share / kHundred);
   }
   for (std::size_t i = 0; i < values.size(); ++i) {
-    form.SetCaption(kBodyLabels[i],
-                    std::string(kBodyLines[i].prefix) + NumberToText(values[i], separator) + std::string(kCentimetres));
+    fields.WriteResult(kBodyResults[i],
+                       ResultLine{kBodyLines[i].prefix, NumberToText(values[i], separator), kCentimetres});
   }
 }
 

@@ -2,21 +2,18 @@
 
 #include <array>
 
-#include "calc/form_fields.h"
+#include "calc/calculation_fields.h"
 
 namespace stelvaro {
 
-// The eight body-proportion labels, top to bottom, which is also the order
-// in which they are written.
-inline constexpr std::array<ResultLabel, 8> kBodyLabels = {
-    ResultLabel::label3,  ResultLabel::Label4,  ResultLabel::Label14, ResultLabel::Label15,
-    ResultLabel::Label16, ResultLabel::Label17, ResultLabel::Label18, ResultLabel::Label19};
+// The eight body-proportion lines, top to bottom, which is also the order in
+// which they are written.
+inline constexpr std::array<Result, 8> kBodyResults = {Result::Wrist, Result::Chest, Result::Biceps, Result::Waist,
+                                                       Result::Thigh, Result::Hips,  Result::Neck,   Result::Forearm};
 
-// Reads the wrist girth from Edit2 and writes the eight girth lines. Nothing is
-// written unless every value was computed: EConvertError or EOverflow leave
-// all eight captions as they were.
-void ShowBodyProportions(FormFields& form, char separator);
-// The same with the process-wide separator in force.
-void ShowBodyProportions(FormFields& form);
+// Reads the wrist girth and writes the eight girth lines. Nothing is written
+// unless every value was computed: EConvertError or EOverflow leave all eight
+// lines as they were.
+void ShowBodyProportions(CalculationFields& fields, char separator);
 
 }  // namespace stelvaro

@@ -4,17 +4,6 @@
 #include <locale.h>
 
 namespace stelvaro {
-namespace {
-
-// All conversions and every refresh run on the one UI thread, so a plain
-// variable is enough.
-char gDecimalSeparator = '.';
-
-}  // namespace
-
-char DecimalSeparator() noexcept { return gDecimalSeparator; }
-
-void SetDecimalSeparator(char separator) noexcept { gDecimalSeparator = separator; }
 
 std::optional<std::string> ReadLocaleDecimalPoint() {
   // newlocale with "" resolves the environment exactly as setlocale would,
@@ -50,6 +39,6 @@ char SeparatorFromLocale(const std::optional<std::string>& localeText) noexcept 
   return '.';
 }
 
-void ReadDecimalSeparator() { gDecimalSeparator = SeparatorFromLocale(ReadLocaleDecimalPoint()); }
+char ReadDecimalSeparator() { return SeparatorFromLocale(ReadLocaleDecimalPoint()); }
 
 }  // namespace stelvaro

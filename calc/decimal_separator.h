@@ -1,5 +1,7 @@
 #pragma once
-// The decimal separator: one process-wide character that both conversions use.
+// The decimal separator: read from the user's locale by whoever owns it (the
+// window's application object, the command line) and passed to every
+// conversion as a value.
 
 #include <optional>
 #include <string>
@@ -7,14 +9,11 @@
 
 namespace stelvaro {
 
-// The separator in force. "." until ReadDecimalSeparator has run.
-char DecimalSeparator() noexcept;
-
-// Sets the separator from the user's locale: exactly one character that can
-// serve as a separator gives that character; a failed read, an empty text, a
-// longer one or a character that cannot serve gives ".".
-// Run once at start-up and again on every settings-change notification.
-void ReadDecimalSeparator();
+// The separator for the user's locale: exactly one character that can serve
+// as a separator gives that character; a failed read, an empty text, a longer
+// one or a character that cannot serve gives ".". Its owner reads it at
+// start-up and again on every settings-change notification.
+char ReadDecimalSeparator();
 
 // The platform read: the C library's decimal point for the numeric locale the
 // environment names (LC_ALL, then LC_NUMERIC, then LANG), or nothing when that
@@ -29,8 +28,5 @@ bool CanBeDecimalSeparator(char candidate) noexcept;
 
 // The rule that turns what the locale said into the separator.
 char SeparatorFromLocale(const std::optional<std::string>& localeText) noexcept;
-
-// For an explicit override (the command-line --separator) and for tests.
-void SetDecimalSeparator(char separator) noexcept;
 
 }  // namespace stelvaro

@@ -3,32 +3,38 @@
 // error box shows; ClassName() names the class for the fatal start-up report.
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "calc/calculation_fields.h"
 
 namespace stelvaro {
 
 class Exception : public std::exception {
  public:
-  // Not inlined, so that the address it records lies in the code that raised it.
-  [[gnu::noinline]] explicit Exception(std::string message)
-      : message_(std::move(message)), address_(__builtin_return_address(0)) {}
+  explicit Exception(std::string message) : message_(std::move(message)) {}
   const std::string& Message() const noexcept { return message_; }
-  // Where the error was raised, for the fatal start-up report.
-  const void* Address() const noexcept { return address_; }
   const char* what() const noexcept override { return message_.c_str(); }
   virtual std::string_view ClassName() const noexcept { return "Exception"; }
 
  private:
   std::string message_;
-  const void* address_;
 };
 
-// A text that is not a number.
+// A text that is not a number; from a calculation, the input that held it.
 class EConvertError : public Exception {
  public:
-  using Exception::Exception;
+  explicit EConvertError(std::string message, std::optional<Input> input = std::nullopt)
+      : Exception(std::move(message)), input_(input) {}
+  std::optional<Input> RejectedInput() const noexcept { return input_; }
+  // Set by the calculation that read the text, on its way out (rethrown, not
+  // copied: the message may hold a text of any size).
+  void NameInput(Input input) noexcept { input_ = input; }
   std::string_view ClassName() const noexcept override { return "EConvertError"; }
+
+ private:
+  std::optional<Input> input_;
 };
 
 // A result too large to be stored as a double.

@@ -10,6 +10,7 @@
 #include <bit>
 #include <compare>
 #include <cstdint>
+#include <stdexcept>
 #include <utility>
 
 namespace stelvaro {
@@ -22,19 +23,25 @@ class Extended {
   constexpr Extended() = default;  // +0
 
   // The value with exactly these fields, in the layout of the 80-bit format.
+  // Only the encodings the format's arithmetic produces are values: the
+  // leading bit is set exactly when the exponent is not zero. The others
+  // (unnormals, pseudo-denormals, pseudo-infinities and pseudo-NaNs) throw
+  // std::invalid_argument rather than being taken apart inconsistently later:
+  // every operation here relies on that leading bit.
   static constexpr Extended FromBits(bool negative, std::uint16_t biasedExponent, std::uint64_t significand) {
-    Extended x;
-    x.significand_ = significand;
-    x.signAndExponent_ = static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (biasedExponent & 0x7FFF));
-    return x;
+    if (biasedExponent > kMaxBiasedExponent) throw std::invalid_argument("extended exponent beyond 15 bits");
+    if ((biasedExponent != 0) != ((significand & kTopBit) != 0)) {
+      throw std::invalid_argument("not an encoding of the 80-bit extended format");
+    }
+    return Pack(negative, biasedExponent, significand);
   }
-  static constexpr Extended Infinity(bool negative = false) { return FromBits(negative, kMaxBiasedExponent, kTopBit); }
+  static constexpr Extended Infinity(bool negative = false) { return Pack(negative, kMaxBiasedExponent, kTopBit); }
 
   // Exact conversions: every 64-bit integer and every double fits.
   static constexpr Extended FromUnsigned(std::uint64_t value) {
     if (value == 0) return Extended();
     const int shift = std::countl_zero(value);
-    return FromBits(false, static_cast<std::uint16_t>(kBias + 63 - shift), value << shift);
+    return Pack(false, static_cast<std::uint16_t>(kBias + 63 - shift), value << shift);
   }
   static constexpr Extended FromInteger(std::int64_t value) {
     const std::uint64_t magnitude =
@@ -58,8 +65,8 @@ class Extended {
     return 1 - kBias - std::countl_zero(significand_);
   }
 
-  constexpr Extended Abs() const { return FromBits(false, BiasedExponent(), significand_); }
-  constexpr Extended operator-() const { return FromBits(!Negative(), BiasedExponent(), significand_); }
+  constexpr Extended Abs() const { return Pack(false, BiasedExponent(), significand_); }
+  constexpr Extended operator-() const { return Pack(!Negative(), BiasedExponent(), significand_); }
 
   friend constexpr Extended operator+(Extended a, Extended b) { return Add(a, b, false); }
   friend constexpr Extended operator-(Extended a, Extended b) { return Add(a, b, true); }
@@ -76,8 +83,19 @@ class Extended {
 
   // The nearest integer, ties to even; the sign of a result of zero is kept.
   constexpr Extended RoundToInteger() const;
-  // The value of an integer in [0, 2^64), such as RoundToInteger gives.
-  constexpr std::uint64_t IntegerToUnsigned() const { return IsZero() ? 0 : significand_ >> (63 - BinaryExponent()); }
+  // The value of an integer in [0, 2^64), such as RoundToInteger gives; any
+  // other value (a fraction, a negative number, 2^64 or more, an infinity or
+  // a NaN) throws std::out_of_range.
+  constexpr std::uint64_t IntegerToUnsigned() const {
+    if (IsZero()) return 0;
+    const int exponent = BinaryExponent();
+    const bool inRange = !Negative() && IsFinite() && exponent >= 0 && exponent <= 63;
+    // Below 2^63 the lowest 63 - exponent bits are the fraction.
+    if (!inRange || (exponent < 63 && (significand_ << (exponent + 1)) != 0)) {
+      throw std::out_of_range("not an integer in [0, 2^64)");
+    }
+    return significand_ >> (63 - exponent);
+  }
   // The nearest double, ties to even, double denormals included; beyond the
   // double range the result is infinite (StoreDouble turns that into an error).
   constexpr double ToDouble() const;
@@ -87,8 +105,17 @@ class Extended {
   static constexpr std::uint64_t kQuietBit = 1ULL << 62;
   using Wide = unsigned __int128;
 
+  // FromBits without its check, for the fields the operations below make,
+  // which are proper encodings by construction.
+  static constexpr Extended Pack(bool negative, std::uint16_t biasedExponent, std::uint64_t significand) {
+    Extended x;
+    x.significand_ = significand;
+    x.signAndExponent_ = static_cast<std::uint16_t>((negative ? 0x8000 : 0) | biasedExponent);
+    return x;
+  }
+
   // The default NaN the 80-bit unit gives for an invalid operation.
-  static constexpr Extended InvalidResult() { return FromBits(true, kMaxBiasedExponent, kTopBit | kQuietBit); }
+  static constexpr Extended InvalidResult() { return Pack(true, kMaxBiasedExponent, kTopBit | kQuietBit); }
   // A NaN operand passes through, made quiet. Of two, as on the 80-bit unit:
   // a quiet one before a signalling one, else the larger significand, else
   // the positive one.
@@ -152,14 +179,14 @@ constexpr Extended Extended::FromDouble(double value) {
   const auto exponent = static_cast<int>((bits >> 52) & 0x7FF);
   const std::uint64_t fraction = bits & ((1ULL << 52) - 1);
   if (exponent == 0x7FF) {
-    return FromBits(negative, kMaxBiasedExponent, fraction == 0 ? kTopBit : kTopBit | kQuietBit | (fraction << 11));
+    return Pack(negative, kMaxBiasedExponent, fraction == 0 ? kTopBit : kTopBit | kQuietBit | (fraction << 11));
   }
   if (exponent == 0) {  // zero or a double denormal: fraction × 2^-1074, normalised here
-    if (fraction == 0) return FromBits(negative, 0, 0);
+    if (fraction == 0) return Pack(negative, 0, 0);
     const int shift = std::countl_zero(fraction);
-    return FromBits(negative, static_cast<std::uint16_t>(kBias - 1074 + 63 - shift), fraction << shift);
+    return Pack(negative, static_cast<std::uint16_t>(kBias - 1074 + 63 - shift), fraction << shift);
   }
-  return FromBits(negative, static_cast<std::uint16_t>(exponent - 1023 + kBias), kTopBit | (fraction << 11));
+  return Pack(negative, static_cast<std::uint16_t>(exponent - 1023 + kBias), kTopBit | (fraction << 11));
 }
 
 constexpr Extended Extended::RoundPack(bool negative, int scale, Wide m) {
@@ -185,8 +212,8 @@ constexpr Extended Extended::RoundPack(bool negative, int scale, Wide m) {
     }
   }
   if (biased >= kMaxBiasedExponent) return Infinity(negative);
-  if (significand == 0) return FromBits(negative, 0, 0);
-  return FromBits(negative, static_cast<std::uint16_t>(biased), significand);
+  if (significand == 0) return Pack(negative, 0, 0);
+  return Pack(negative, static_cast<std::uint16_t>(biased), significand);
 }
 
 constexpr Extended Extended::Add(Extended a, Extended b, bool subtract) {
@@ -195,7 +222,7 @@ constexpr Extended Extended::Add(Extended a, Extended b, bool subtract) {
     if (subtract) b = -b;
     if (a.IsInfinite()) return b.IsInfinite() && b.Negative() != a.Negative() ? InvalidResult() : a;
     if (b.IsInfinite()) return b;
-    if (b.IsZero()) return a.IsZero() ? FromBits(a.Negative() && b.Negative(), 0, 0) : a;
+    if (b.IsZero()) return a.IsZero() ? Pack(a.Negative() && b.Negative(), 0, 0) : a;
     if (a.IsZero()) return b;
   } else if (subtract) {
     b = -b;
@@ -229,7 +256,7 @@ constexpr Extended operator*(Extended a, Extended b) {
   if (a.IsInfinite() || b.IsInfinite()) {
     return a.IsZero() || b.IsZero() ? Extended::InvalidResult() : Extended::Infinity(negative);
   }
-  if (a.IsZero() || b.IsZero()) return Extended::FromBits(negative, 0, 0);
+  if (a.IsZero() || b.IsZero()) return Extended::Pack(negative, 0, 0);
   // The 128-bit product is exact; RoundPack rounds it once.
   const auto x = a.Normalise();
   const auto y = b.Normalise();
@@ -242,9 +269,9 @@ constexpr Extended operator/(Extended a, Extended b) {
   if (!a.IsNormal() || !b.IsNormal()) [[unlikely]] {
     if (a.IsNaN() || b.IsNaN()) return Extended::PropagateNaN(a, b);
     if (a.IsInfinite()) return b.IsInfinite() ? Extended::InvalidResult() : Extended::Infinity(negative);
-    if (b.IsInfinite()) return Extended::FromBits(negative, 0, 0);
+    if (b.IsInfinite()) return Extended::Pack(negative, 0, 0);
     if (b.IsZero()) return a.IsZero() ? Extended::InvalidResult() : Extended::Infinity(negative);
-    if (a.IsZero()) return Extended::FromBits(negative, 0, 0);
+    if (a.IsZero()) return Extended::Pack(negative, 0, 0);
   }
   const auto x = a.Normalise();
   const auto y = b.Normalise();
@@ -278,11 +305,11 @@ constexpr std::partial_ordering operator<=>(Extended a, Extended b) {
 }
 
 constexpr Extended Extended::RoundToInteger() const {
-  if (IsNaN()) return FromBits(Negative(), BiasedExponent(), significand_ | kQuietBit);
+  if (IsNaN()) return Pack(Negative(), BiasedExponent(), significand_ | kQuietBit);
   if (!IsFinite() || IsZero()) return *this;
   const int exponent = BinaryExponent();
   if (exponent >= 63) return *this;  // no fraction bits left
-  const Extended zero = FromBits(Negative(), 0, 0);
+  const Extended zero = Pack(Negative(), 0, 0);
   if (exponent < -1) return zero;  // below one half
   // exponent -1 leaves all 64 bits as fraction; exponent 62 leaves one.
   const int fractionBits = 63 - exponent;

@@ -1,57 +1,55 @@
 #pragma once
-// The factor texts that the nine options write into the hidden factor fields.
+// The factors behind the three choices the user makes (way of life, how
+// easily weight comes, goal), as the texts written into the factor inputs.
 
-#include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 
-#include "calc/form_fields.h"
+#include "calc/calculation_fields.h"
 
 namespace stelvaro {
 
-// The nine option buttons, three per group.
-enum class OptionButton {
-  RadioButton1,
-  RadioButton2,
-  RadioButton3,
-  RadioButton4,
-  RadioButton5,
-  RadioButton6,
-  RadioButton7,
-  RadioButton8,
-  RadioButton9,
+enum class WayOfLife { Sedentary, Active, Athlete };
+enum class WeightGain { Easily, Normally, Hard };
+enum class Goal { LoseFast, Lose, Gain };
+
+struct Factor {
+  Input input;            // the input it fills
+  std::string_view text;  // with "," standing for the separator
 };
 
-struct FactorOption {
-  OptionButton option;
-  std::string_view choice;  // the command-line companion's name for it
-  EditField field;          // the hidden field it writes: Edit3, Edit4 or Edit5
-  std::string_view text;    // the factor, with "," standing for the separator
-};
+// Protein per kilogram of body weight.
+constexpr Factor FactorOf(WayOfLife way) {
+  switch (way) {
+    case WayOfLife::Sedentary: return {Input::ProteinPerKilogram, "0,8"};
+    case WayOfLife::Active: return {Input::ProteinPerKilogram, "1,2"};
+    case WayOfLife::Athlete: return {Input::ProteinPerKilogram, "1,7"};
+  }
+  return {Input::ProteinPerKilogram, ""};
+}
 
-// In the order of OptionButton.
-inline constexpr std::array<FactorOption, 9> kFactorOptions = {{
-    {OptionButton::RadioButton1, "sedentary", EditField::Edit3, "0,8"},
-    {OptionButton::RadioButton2, "active", EditField::Edit3, "1,2"},
-    {OptionButton::RadioButton3, "athlete", EditField::Edit3, "1,7"},
-    {OptionButton::RadioButton4, "easily", EditField::Edit4, "16"},
-    {OptionButton::RadioButton5, "normally", EditField::Edit4, "17"},
-    {OptionButton::RadioButton6, "hard", EditField::Edit4, "18"},
-    {OptionButton::RadioButton7, "lose-fast", EditField::Edit5, "-985"},
-    {OptionButton::RadioButton8, "lose", EditField::Edit5, "-497"},
-    {OptionButton::RadioButton9, "gain", EditField::Edit5, "314"},
-}};
+// Calories per pound of body weight.
+constexpr Factor FactorOf(WeightGain gain) {
+  switch (gain) {
+    case WeightGain::Easily: return {Input::CaloriesPerPound, "16"};
+    case WeightGain::Normally: return {Input::CaloriesPerPound, "17"};
+    case WeightGain::Hard: return {Input::CaloriesPerPound, "18"};
+  }
+  return {Input::CaloriesPerPound, ""};
+}
 
-// The text an option writes with the given decimal separator, so that the
-// factor converts back under the same separator.
-std::string FactorText(const FactorOption& option, char separator);
-// The same with the process-wide separator in force at the time of writing.
-std::string FactorText(const FactorOption& option);
+// Calories a day added to the norm.
+constexpr Factor FactorOf(Goal goal) {
+  switch (goal) {
+    case Goal::LoseFast: return {Input::GoalOffset, "-985"};
+    case Goal::Lose: return {Input::GoalOffset, "-497"};
+    case Goal::Gain: return {Input::GoalOffset, "314"};
+  }
+  return {Input::GoalOffset, ""};
+}
 
-// The option with that command-line choice within a field.
-std::optional<FactorOption> FindFactorOption(EditField field, std::string_view choice);
-// An option button's own row.
-const FactorOption& FactorOptionOf(OptionButton button);
+// The factor's text with the given decimal separator, so that it converts
+// back under the same separator.
+std::string FactorText(const Factor& factor, char separator);
 
 }  // namespace stelvaro

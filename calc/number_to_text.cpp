@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "calc/decimal_separator.h"
 #include "calc/powers_of_ten.h"
 
 namespace stelvaro {
@@ -82,8 +81,11 @@ DecimalForm ToDecimalForm(Extended value) {
 }
 
 std::string NumberToText(double value, char separator) { return NumberToText(Extended::FromDouble(value), separator); }
-std::string NumberToText(Extended value) { return NumberToText(value, DecimalSeparator()); }
-std::string NumberToText(double value) { return NumberToText(value, DecimalSeparator()); }
+
+// Fixed notation covers the rounded magnitudes in [0.0001, 10000): as
+// 0.d1d2d3d4 × 10^exponent, the exponents from -3 to 4.
+constexpr int kLowestFixedExponent = -3;
+constexpr int kHighestFixedExponent = 4;
 
 std::string NumberToText(Extended value, char separator) {
   if (value.IsZero()) return "0";  // either sign
@@ -93,7 +95,7 @@ std::string NumberToText(Extended value, char separator) {
 
   std::string out;
   if (form.negative) out.push_back('-');
-  if (exponent > 4 || exponent < -3) {
+  if (exponent > kHighestFixedExponent || exponent < kLowestFixedExponent) {
     out.push_back(form.digits[0]);
     if (count > 1) {
       out.push_back(separator);

@@ -25,8 +25,5 @@ DecimalForm ToDecimalForm(Extended value);
 std::string NumberToText(Extended value, char separator);
 // The same for a stored double, widened exactly.
 std::string NumberToText(double value, char separator);
-// Both with the process-wide separator in force.
-std::string NumberToText(Extended value);
-std::string NumberToText(double value);
 
 }  // namespace stelvaro

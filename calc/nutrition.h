@@ -2,20 +2,18 @@
 
 #include <array>
 
-#include "calc/form_fields.h"
+#include "calc/calculation_fields.h"
 
 namespace stelvaro {
 
-// The four nutrition labels, top to bottom, in the order of writing.
-inline constexpr std::array<ResultLabel, 4> kNutritionLabels = {ResultLabel::Label6, ResultLabel::Label8,
-                                                                ResultLabel::Label9, ResultLabel::Label10};
+// The four nutrition lines, top to bottom, in the order of writing.
+inline constexpr std::array<Result, 4> kNutritionResults = {Result::CalorieNorm, Result::Protein,
+                                                            Result::ProteinCalories, Result::GoalCalorieNorm};
 
-// Reads the weight (Edit1) and the factor texts (Edit4 calories per pound,
-// Edit3 protein per kilogram, Edit5 goal offset) and writes the four lines.
-// Conversions and writes interleave: a field that is not a number stops the
-// routine with the lines before it already written.
-void ShowNutrition(FormFields& form, char separator);
-// The same with the process-wide separator in force.
-void ShowNutrition(FormFields& form);
+// Reads the weight and the factor texts (calories per pound, then protein per
+// kilogram, then the goal offset) and writes the four lines. Conversions and
+// writes interleave: an input that is not a number stops the routine with the
+// lines before it already written.
+void ShowNutrition(CalculationFields& fields, char separator);
 
 }  // namespace stelvaro

@@ -56,8 +56,6 @@ class DigitAccumulator {
 
 }  // namespace
 
-Extended TextToNumber(std::string_view text) { return TextToNumber(text, DecimalSeparator()); }
-
 Extended TextToNumber(std::string_view text, char separator) {
   const std::size_t end = text.size();
   std::size_t i = 0;

@@ -11,7 +11,5 @@ namespace stelvaro {
 // number, or whose value is beyond the extended range, raises EConvertError
 // naming the text.
 Extended TextToNumber(std::string_view text, char separator);
-// The same with the process-wide separator in force.
-Extended TextToNumber(std::string_view text);
 
 }  // namespace stelvaro

@@ -7,7 +7,6 @@
 
 #include "cli/go_command.h"
 #include "cli/io_errors.h"
-#include "cli/result_number_text.h"
 
 namespace stelvaro {
 namespace {
@@ -86,7 +85,8 @@ std::optional<GoInputs> SplitRecord(std::string&& record, std::size_t& count) {
                   std::move(fields[4])};
 }
 
-void WriteRecord(std::string&& record, BatchSink& sink, BatchFormat format) {
+// True when the record failed.
+bool WriteRecord(std::string&& record, BatchSink& sink, BatchFormat format) {
   std::size_t count = 0;
   std::optional<GoInputs> inputs = SplitRecord(std::move(record), count);
   if (!inputs) {
@@ -94,17 +94,18 @@ void WriteRecord(std::string&& record, BatchSink& sink, BatchFormat format) {
     sink.Put("expected 5 tab-separated fields, got ");
     sink.Put(std::to_string(count));
     sink.Put('\n');
-    return;
+    return true;
   }
-  const GoOutcome outcome = RunGo(std::move(*inputs));
-  for (const std::string& caption : outcome.captions) {
-    sink.Put(format.numbers ? ResultNumberText(caption) : std::string_view(caption));
+  const GoOutcome outcome = RunGo(std::move(*inputs), format.separator);
+  for (const std::optional<ResultLine>& line : outcome.lines) {
+    if (line) sink.Put(format.numbers ? line->number : line->Caption());
     sink.Put('\t');
   }
   // An error text carries the offending field back; a line break inside it
   // would split the record, so it cannot have one: lines are split on '\n'.
   if (outcome.error) sink.Put(*outcome.error);
   sink.Put('\n');
+  return outcome.error.has_value();
 }
 
 }  // namespace
@@ -121,12 +122,13 @@ void AppendBatchRecord(std::string_view record, std::string& out, BatchFormat fo
   WriteRecord(std::string(record), sink, format);
 }
 
-void RunBatch(std::istream& in, std::string_view source, std::ostream& out, BatchFormat format) {
+void RunBatch(std::istream& in, std::string_view source, std::ostream& out, BatchFormat format, BatchTally& tally) {
   BatchSink sink(out);
   std::string line;
   try {
     while (std::getline(in, line)) {
-      WriteRecord(std::move(line), sink, format);
+      if (WriteRecord(std::move(line), sink, format)) ++tally.failed;
+      ++tally.records;
       line = std::string();
     }
     // A stream that fails without raising (not one of ours) still must not

@@ -9,9 +9,11 @@ namespace stelvaro {
 
 // What the twelve result fields of a batch line hold: the captions as the
 // window shows them, or the numbers alone (as the window formats them: four
-// significant digits, the separator in force), for spreadsheets.
+// significant digits), for spreadsheets; and the decimal separator that the
+// inputs are read and the numbers written with.
 struct BatchFormat {
   bool numbers = false;
+  char separator = '.';
 };
 
 // The thirteen output columns, in English, for a header line.
@@ -23,6 +25,13 @@ inline constexpr std::array<std::string_view, 13> kBatchColumns = {
 // The header line: the column names, tab-separated, and a line break.
 std::string BatchHeader();
 
+// How many records a batch answered, and how many of them with an error
+// (a calculation error or the wrong number of fields).
+struct BatchTally {
+  std::size_t records = 0;
+  std::size_t failed = 0;
+};
+
 // One batch record: five tab-separated fields (wrist, weight, protein factor,
 // calorie factor, goal offset) in, thirteen tab-separated fields out (the
 // twelve results after Go on an empty window, then the error text or
@@ -30,9 +39,10 @@ std::string BatchHeader();
 void AppendBatchRecord(std::string_view record, std::string& out, BatchFormat format = {});
 
 // Every line of the input, each on its own; nothing in a line stops the
-// batch. `source` names the input in a read error. A failed read raises
+// batch; each answered record is counted in `tally`, also when a read fails
+// later. `source` names the input in a read error. A failed read raises
 // ReadError and a failed write WriteError, at once. Memory stays within
 // about twice the longest line.
-void RunBatch(std::istream& in, std::string_view source, std::ostream& out, BatchFormat format);
+void RunBatch(std::istream& in, std::string_view source, std::ostream& out, BatchFormat format, BatchTally& tally);
 
 }  // namespace stelvaro

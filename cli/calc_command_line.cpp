@@ -8,9 +8,9 @@
 
 #include "calc/decimal_separator.h"
 #include "calc/errors.h"
-#include "calc/factor_texts.h"
 #include "cli/batch.h"
 #include "cli/calc_options.h"
+#include "cli/factor_choices.h"
 #include "cli/go_command.h"
 #include "cli/input_file.h"
 #include "cli/io_errors.h"
@@ -28,15 +28,15 @@ constexpr std::string_view kUsage =
     "       stelvaro-calc --batch [--numbers] [--header] [--separator C] [FILE]...\n"
     "       stelvaro-calc --help | --version\n";
 
-constexpr std::string_view kHelp =
+constexpr std::string_view kHelpHead =
     "Prints what the Stelvaro window shows after Go: the eight body-proportion lines\n"
     "for the wrist girth (cm), then the four nutrition lines for the body weight (kg)\n"
     "and the chosen factors, one caption per line.\n"
     "\n"
     "  --wrist TEXT           wrist girth, as typed into the window\n"
-    "  --weight TEXT          body weight, as typed into the window\n"
-    "  --life CHOICE          way of life: sedentary (0,8 g protein per kg), active (1,2),\n"
-    "                         athlete (1,7)\n"
+    "  --weight TEXT          body weight, as typed into the window\n";
+
+constexpr std::string_view kHelpTail =
     "  --gain CHOICE          how easily you put on weight: easily (16 kcal per pound),\n"
     "                         normally (17), hard (18)\n"
     "  --goal CHOICE          lose-fast (-985 kcal), lose (-497), gain (+314)\n"
@@ -59,8 +59,21 @@ constexpr std::string_view kHelp =
     "Options take their value as --wrist 17 or --wrist=17; -- ends the options.\n"
     "A choice left out leaves its factor empty, which is an error, as in the window.\n"
     "An error prints the lines written before it, then the option and the message on\n"
-    "standard error, and exits with status 1; so do failed reads and writes. Bad usage\n"
-    "exits with status 2.\n";
+    "standard error, and exits with status 1; so do failed reads and writes. A batch\n"
+    "writes every record; when any failed, it then prints \"N of M records failed\"\n"
+    "on standard error and exits with status 1. Bad usage exits with status 2.\n";
+
+// The help text, with the protein factors as the options write them under
+// `separator`, so that what it shows can be typed back as it stands.
+std::string HelpText(char separator) {
+  const auto factor = [separator](WayOfLife way) { return FactorText(FactorOf(way), separator); };
+  std::string text(kHelpHead);
+  text += "  --life CHOICE          way of life: sedentary (" + factor(WayOfLife::Sedentary) +
+          " g protein per kg), active (" + factor(WayOfLife::Active) + "),\n";
+  text += "                         athlete (" + factor(WayOfLife::Athlete) + ")\n";
+  text += kHelpTail;
+  return text;
+}
 
 // Every write is checked: a stream that fails without raising still counts.
 void Emit(std::ostream& out, std::string_view text) {
@@ -73,59 +86,60 @@ void Finish(std::ostream& out) {
   if (!out) throw WriteError(EIO);
 }
 
-// The factor text as the window's hidden field would hold it: an option's
-// text under the separator now in force, a typed text as it stands, or empty
-// when nothing was chosen in that group.
-std::string FactorFieldText(const FactorArgument& factor) {
+// The factor text as the window's hidden field would hold it: a choice's
+// text under the separator in use, a typed text as it stands, or empty when
+// nothing was chosen in that group.
+std::string FactorFieldText(const FactorArgument& factor, char separator) {
   if (factor.text) return *factor.text;
   if (!factor.choice) return {};
-  const std::optional<FactorOption> option = FindFactorOption(factor.field, *factor.choice);
-  if (!option) throw UsageError(std::string(factor.choiceFlag) + ": unknown choice '" + *factor.choice + "'");
-  return FactorText(*option);
+  const std::optional<Factor> chosen = FindFactorChoice(factor.input, *factor.choice);
+  if (!chosen) throw UsageError(std::string(factor.choiceFlag) + ": unknown choice '" + *factor.choice + "'");
+  return FactorText(*chosen, separator);
 }
 
-// The option through which the user gave an edit field's text.
-std::string_view OptionOfField(const CalcOptions& options, EditField field) {
-  if (field == EditField::Edit2) return "--wrist";
-  if (field == EditField::Edit1) return "--weight";
+// The option through which the user gave an input's text.
+std::string_view OptionOfInput(const CalcOptions& options, Input input) {
+  if (input == Input::Wrist) return "--wrist";
+  if (input == Input::Weight) return "--weight";
   for (const FactorArgument& factor : options.factors) {
-    if (factor.field == field) return factor.text ? factor.textFlag : factor.choiceFlag;
+    if (factor.input == input) return factor.text ? factor.textFlag : factor.choiceFlag;
   }
-  throw Exception("no option gives edit field " + std::to_string(IndexOf(field) + 1));
+  throw Exception("no option gives input " + std::to_string(IndexOf(input)));
 }
 
-int RunOnce(const CalcOptions& options, std::ostream& out, std::ostream& err) {
-  GoInputs inputs{*options.wrist, *options.weight, FactorFieldText(options.factors[0]),
-                  FactorFieldText(options.factors[1]), FactorFieldText(options.factors[2])};
-  const GoOutcome outcome = RunGo(std::move(inputs));
-  for (std::size_t i = 0; i < outcome.captions.size(); ++i) {
-    if (!outcome.written[i]) continue;
-    Emit(out, outcome.captions[i]);
+int RunOnce(const CalcOptions& options, char separator, std::ostream& out, std::ostream& err) {
+  GoInputs inputs{*options.wrist, *options.weight, FactorFieldText(options.factors[0], separator),
+                  FactorFieldText(options.factors[1], separator), FactorFieldText(options.factors[2], separator)};
+  const GoOutcome outcome = RunGo(std::move(inputs), separator);
+  for (const std::optional<ResultLine>& line : outcome.lines) {
+    if (!line) continue;
+    Emit(out, line->Caption());
     Emit(out, "\n");
   }
   Finish(out);
   if (!outcome.error) return 0;
   err << "stelvaro-calc: ";
-  if (outcome.rejectedField) err << OptionOfField(options, *outcome.rejectedField) << ": ";
+  if (outcome.rejectedInput) err << OptionOfInput(options, *outcome.rejectedInput) << ": ";
   err << *outcome.error << '\n';
   return 1;
 }
 
 // Like cat: each named input in turn, "-" for standard input; an input that
 // cannot be read is reported and the others are still read.
-int RunBatches(const CalcOptions& options, std::istream& in, std::ostream& out, std::ostream& err) {
-  const BatchFormat format{options.numbers};
+int RunBatches(const CalcOptions& options, char separator, std::istream& in, std::ostream& out, std::ostream& err) {
+  const BatchFormat format{options.numbers, separator};
   if (options.header) Emit(out, BatchHeader());
   std::vector<std::string> files = options.files;
   if (files.empty()) files.emplace_back("-");
   int status = 0;
+  BatchTally tally;
   for (const std::string& file : files) {
     try {
       if (file == "-") {
-        RunBatch(in, "standard input", out, format);
+        RunBatch(in, "standard input", out, format, tally);
       } else {
         InputFile input(file);
-        RunBatch(input.Stream(), file, out, format);
+        RunBatch(input.Stream(), file, out, format, tally);
       }
     } catch (const ReadError& error) {
       Finish(out);  // what was read before the failure still goes out first
@@ -134,6 +148,13 @@ int RunBatches(const CalcOptions& options, std::istream& in, std::ostream& out, 
     }
   }
   Finish(out);
+  // One line after all the answers, like sha256sum -c: a script sees the
+  // failure in the status, a person sees how much failed.
+  if (tally.failed > 0) {
+    err << "stelvaro-calc: " << tally.failed << " of " << tally.records
+        << (tally.records == 1 ? " record failed\n" : " records failed\n");
+    status = 1;
+  }
   return status;
 }
 
@@ -142,10 +163,11 @@ int RunBatches(const CalcOptions& options, std::istream& in, std::ostream& out, 
 int RunStelvaroCalc(std::span<const std::string_view> args, std::istream& in, std::ostream& out, std::ostream& err) {
   try {
     const CalcOptions options = ParseCalcOptions(args);
+    const char separator = options.separator ? *options.separator : ReadDecimalSeparator();
     if (options.help) {
       Emit(out, kUsage);
       Emit(out, "\n");
-      Emit(out, kHelp);
+      Emit(out, HelpText(separator));
       Finish(out);
       return 0;
     }
@@ -154,19 +176,14 @@ int RunStelvaroCalc(std::span<const std::string_view> args, std::istream& in, st
       Finish(out);
       return 0;
     }
-    if (options.separator) {
-      SetDecimalSeparator(*options.separator);
-    } else {
-      ReadDecimalSeparator();
-    }
-    return options.batch ? RunBatches(options, in, out, err) : RunOnce(options, out, err);
+    return options.batch ? RunBatches(options, separator, in, out, err) : RunOnce(options, separator, out, err);
   } catch (const UsageError& error) {
     err << "stelvaro-calc: " << error.what() << '\n';
     return 2;
   } catch (const WriteError& error) {
-    // A reader that went away (SIGPIPE ignored, or nothing to kill us) is no
-    // news to anyone: stop quietly, but not with success.
-    if (error.code().value() != EPIPE) err << "stelvaro-calc: write error: " << error.code().message() << '\n';
+    // Also a reader that went away while SIGPIPE is ignored: said once, as
+    // coreutils do, so that a pipeline's silent stop has its reason.
+    err << "stelvaro-calc: write error: " << error.code().message() << '\n';
     return 1;
   }
 }

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/form_fields.h"
+#include "calc/calculation_fields.h"
 
 namespace stelvaro {
 
@@ -22,7 +22,7 @@ struct UsageError : std::runtime_error {
 
 // One factor field, set by a named choice or by its text.
 struct FactorArgument {
-  EditField field;              // Edit3, Edit4 or Edit5
+  Input input;                  // a factor: protein, calories or goal offset
   std::string_view choiceFlag;  // --life ...
   std::string_view textFlag;    // --protein-factor ...
   std::optional<std::string> choice;
@@ -38,9 +38,9 @@ struct CalcOptions {
   std::optional<std::string> wrist, weight;
   std::optional<char> separator;
   std::array<FactorArgument, 3> factors = {{
-      {EditField::Edit3, "--life", "--protein-factor", {}, {}},
-      {EditField::Edit4, "--gain", "--calorie-factor", {}, {}},
-      {EditField::Edit5, "--goal", "--goal-offset", {}, {}},
+      {Input::ProteinPerKilogram, "--life", "--protein-factor", {}, {}},
+      {Input::CaloriesPerPound, "--gain", "--calorie-factor", {}, {}},
+      {Input::GoalOffset, "--goal", "--goal-offset", {}, {}},
   }};
   std::vector<std::string> files;  // what --batch reads; "-" is standard input
 };

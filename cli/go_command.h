@@ -6,32 +6,31 @@
 #include <optional>
 #include <string>
 
-#include "calc/form_fields.h"
+#include "calc/calculation_fields.h"
 
 namespace stelvaro {
 
-// The five edit fields of the window, by component name.
+// The five inputs, as the window's edit fields would hold them.
 struct GoInputs {
-  std::string wrist;    // Edit2
-  std::string weight;   // Edit1
-  std::string protein;  // Edit3
-  std::string calorie;  // Edit4
-  std::string goal;     // Edit5
+  std::string wrist;
+  std::string weight;
+  std::string protein;
+  std::string calorie;
+  std::string goal;
 };
 
-// The twelve result captions, indexed by ResultLabel, empty where a line was
-// not written, and the error box's text.
+// The twelve result lines, indexed by Result, none where a line was not
+// written, and the error box's text.
 struct GoOutcome {
-  std::array<std::string, kResultLabelCount> captions;
-  std::array<bool, kResultLabelCount> written{};
+  std::array<std::optional<ResultLine>, kResultCount> lines;
   std::optional<std::string> error;
-  // The edit field whose text a conversion error rejected.
-  std::optional<EditField> rejectedField;
+  // The input whose text a conversion error rejected.
+  std::optional<Input> rejectedInput;
 };
 
-// Runs ShowBodyProportions, then ShowNutrition, and catches what the window's
-// error reporter would show. The texts are taken over, not copied: a field of
-// any size is held in memory once.
-GoOutcome RunGo(GoInputs inputs);
+// Runs ShowBodyProportions, then ShowNutrition, with the given separator, and
+// catches what the window's error reporter would show. The texts are taken
+// over, not copied: a field of any size is held in memory once.
+GoOutcome RunGo(GoInputs inputs, char separator);
 
 }  // namespace stelvaro

@@ -1,4 +1,4 @@
-// The About-box banner is a committed binary made by tools/make_banner. These
+// The main window's banner (Image1) is a committed binary made by tools/make_banner. These
 // checks read its markers directly, so a regenerated or hand-edited file that
 // drifts from the required layout fails here rather than in someone's viewer.
 #include <gtest/gtest.h>

@@ -12,7 +12,9 @@ shift
 emulator=("$@")
 here=$(dirname "$0")
 records=$(mktemp)
-trap 'rm -f "$records"' EXIT
+output=$(mktemp)
+errors=$(mktemp)
+trap 'rm -f "$records" "$output" "$errors"' EXIT
 
 python3 "$here/../tools/make_batch_records.py" 200000 >"$records"
 # The records themselves first: a changed generator makes a different test.
@@ -23,14 +25,23 @@ if [ "$actual" != "$expected_records" ]; then
   exit 1
 fi
 
+# The malformed records fail: every record is still answered, then the failed
+# ones are counted on standard error (as the output's error fields count them)
+# and the status is 1.
 status=0
 check() {
-  local separator=$1 expected=$2 digest
-  digest=$("${emulator[@]}" "$program" --batch --separator "$separator" <"$records" | sha256sum | cut -d' ' -f1)
+  local separator=$1 expected=$2 digest code=0 failed
+  "${emulator[@]}" "$program" --batch --separator "$separator" <"$records" >"$output" 2>"$errors" || code=$?
+  digest=$(sha256sum <"$output" | cut -d' ' -f1)
   if [ "$digest" = "$expected" ]; then
     echo "separator '$separator': output as expected"
   else
     echo "separator '$separator': output digest $digest, expected $expected" >&2
+    status=1
+  fi
+  failed=$(awk -F '\t' '$13 != ""' "$output" | wc -l)
+  if [ "$code" -ne 1 ] || [ "$(cat "$errors")" != "stelvaro-calc: $failed of 200000 records failed" ]; then
+    echo "separator '$separator': status $code, standard error: $(cat "$errors"); expected 1 and $failed failed" >&2
     status=1
   fi
 }

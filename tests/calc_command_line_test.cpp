@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,8 +13,6 @@
 
 namespace stelvaro {
 namespace {
-
-using testing::SeparatorScope;
 
 struct CalcRun {
   int status;
@@ -46,7 +45,6 @@ std::string Joined(const std::vector<std::string_view>& args) {
 }
 
 TEST(StelvaroCalc, PrintsWhatGoWrites) {
-  SeparatorScope restore('.');
   const CalcRun run = Calc({"--wrist", "17", "--weight", "80", "--life", "active", "--gain", "normally", "--goal",
                             "lose", "--separator", ","});
   EXPECT_EQ(run.status, 0);
@@ -59,7 +57,6 @@ TEST(StelvaroCalc, PrintsWhatGoWrites) {
 }
 
 TEST(StelvaroCalc, NamedChoicesFollowTheSeparatorInForce) {
-  SeparatorScope restore(',');
   const CalcRun run = Calc({"--wrist", "17.5", "--weight", "80", "--life", "sedentary", "--gain", "hard", "--goal",
                             "gain", "--separator", "."});
   EXPECT_EQ(run.status, 0) << run.err;
@@ -68,7 +65,6 @@ TEST(StelvaroCalc, NamedChoicesFollowTheSeparatorInForce) {
 }
 
 TEST(StelvaroCalc, AnErrorPrintsTheLinesBeforeItAndTheBoxText) {
-  SeparatorScope restore('.');
   // Weight-gain chosen, way of life not: the calorie line, then the error.
   const CalcRun run =
       Calc({"--wrist", "17", "--weight", "80", "--gain", "normally", "--goal-offset", "5", "--separator", ","});
@@ -143,13 +139,11 @@ TEST(StelvaroCalc, RefusesASeparatorThatWouldChangeTheNumbers) {
     EXPECT_EQ(run.err, "stelvaro-calc: --separator: '" + std::string(separator) +
                            "' cannot be the decimal separator (no digit, sign, E, e, blank or control character)\n");
   }
-  SeparatorScope restore('.');
   const CalcRun slash = Calc({"--wrist", "17/5", "--weight", "80", "--separator", "/"});
   EXPECT_NE(slash.out.find("обхват груди составит около 113/8 см.\n"), std::string::npos) << slash.err;
 }
 
 TEST(StelvaroCalc, GnuOptionForms) {
-  SeparatorScope restore('.');
   const CalcRun spaced = Calc({"--wrist", "17", "--weight", "80", "--life", "active", "--gain", "normally", "--goal",
                                "lose", "--separator", ","});
   const std::vector<std::vector<std::string_view>> same = {
@@ -182,13 +176,13 @@ TEST(StelvaroCalc, GnuOptionForms) {
 }
 
 TEST(StelvaroCalc, NumbersAndHeaderForSpreadsheets) {
-  SeparatorScope restore('.');
   const std::string input =
       "17\t80\t1,2\t17\t-497\n"
       "1e-5\t80\t\t17\t-497\n"  // stops at the protein factor
       "abc\t80\t1,2\t17\t-497\n";
   const CalcRun run = Calc({"--batch", "--numbers", "--header", "--separator", ","}, input);
-  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "stelvaro-calc: 2 of 3 records failed\n");
   EXPECT_EQ(run.out,
             "wrist\tchest\tbiceps\twaist\tthigh\thips\tneck\tforearm\tcalorie_norm\tprotein_g\tprotein_kcal\t"
             "goal_calorie_norm\terror\n"
@@ -204,7 +198,6 @@ TEST(StelvaroCalc, NumbersAndHeaderForSpreadsheets) {
 }
 
 TEST(StelvaroCalc, BatchReadsTheNamedFilesAndDashForStandardInput) {
-  SeparatorScope restore('.');
   const std::filesystem::path directory = std::filesystem::path(::testing::TempDir()) / "stelvaro-batch-files";
   std::filesystem::create_directories(directory);
   const auto write = [&](const char* name, std::string_view text) {
@@ -223,7 +216,7 @@ TEST(StelvaroCalc, BatchReadsTheNamedFilesAndDashForStandardInput) {
   EXPECT_EQ(wrists, (std::vector<std::string>{"17", "18", "20", "19"}));
 
   // Like cat: a file that cannot be read is named, the others are still read, the status is 1.
-  const CalcRun partly = Calc({"--batch", "--numbers", missing, second, directory.string()});
+  const CalcRun partly = Calc({"--batch", "--numbers", missing, second, directory.string(), "--separator", ","});
   EXPECT_EQ(partly.status, 1);
   EXPECT_EQ(partly.out.substr(0, 3), "19\t");
   EXPECT_EQ(partly.err, "stelvaro-calc: " + missing + ": No such file or directory\n" +
@@ -231,8 +224,37 @@ TEST(StelvaroCalc, BatchReadsTheNamedFilesAndDashForStandardInput) {
   std::filesystem::remove_all(directory);
 }
 
+TEST(StelvaroCalc, ABatchWithFailedRecordsAnswersThemAllAndExitsWithOne) {
+  const std::string good = "17\t80\t1,2\t17\t-497\n";
+  const std::string bad = "abc\t80\t1,2\t17\t-497\n";
+  const struct {
+    std::string input;
+    int status;
+    std::string_view err;
+  } cases[] = {
+      {"", 0, ""},
+      {good + good, 0, ""},
+      {bad, 1, "stelvaro-calc: 1 of 1 record failed\n"},
+      {bad + good + bad, 1, "stelvaro-calc: 2 of 3 records failed\n"},
+      {good + "17\t80\n", 1, "stelvaro-calc: 1 of 2 records failed\n"},  // the wrong shape counts too
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input);
+    const CalcRun run = Calc({"--batch", "--separator", ","}, c.input);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), std::count(c.input.begin(), c.input.end(), '\n'));
+  }
+
+  // One count over all the inputs, after the complaint about one that cannot be read.
+  const std::filesystem::path missing = std::filesystem::path(::testing::TempDir()) / "stelvaro-no-such-file.tsv";
+  const CalcRun both = Calc({"--batch", "-", missing.string(), "-", "--separator", ","}, bad + good);
+  EXPECT_EQ(both.status, 1);
+  EXPECT_EQ(both.err, "stelvaro-calc: " + missing.string() + ": No such file or directory\n" +
+                          "stelvaro-calc: 1 of 2 records failed\n");
+}
+
 TEST(StelvaroCalc, AStreamThatFailsIsAnErrorNotSuccess) {
-  SeparatorScope restore('.');
   std::istringstream in("17\t80\t1,2\t17\t-497\n");
   std::ostringstream out, err;
   out.setstate(std::ios::badbit);  // fails quietly, as a standard stream does
@@ -251,7 +273,6 @@ TEST(StelvaroCalc, AStreamThatFailsIsAnErrorNotSuccess) {
 }
 
 TEST(StelvaroCalc, BatchWritesThirteenFieldsPerRecordWhateverTheInput) {
-  SeparatorScope restore('.');
   const std::string input =
       "17\t80\t1,2\t17\t-497\n"
       "17\t80\t\t17\t-497\r\n"  // CRLF, way of life not chosen
@@ -261,7 +282,8 @@ TEST(StelvaroCalc, BatchWritesThirteenFieldsPerRecordWhateverTheInput) {
       "\xff\xfe\t\x01\t\t\t\t\n"  // any bytes, six fields
       "<b>17</b>\t1\t1\t1\t1\n";
   const CalcRun run = Calc({"--batch", "--separator", ","}, input);
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "stelvaro-calc: 6 of 7 records failed\n");
   std::vector<std::string> lines;
   std::istringstream split(run.out);
   for (std::string line; std::getline(split, line);) lines.push_back(line);

@@ -180,7 +180,7 @@ TEST(StelvaroCalcProcess, AClosedPipeEndsQuietlyBySigpipe) {
   }
 }
 
-TEST(StelvaroCalcProcess, WithSigpipeIgnoredAClosedPipeStopsTheBatchAtOnce) {
+TEST(StelvaroCalcProcess, WithSigpipeIgnoredAClosedPipeStopsTheBatchAtOnceWithOneLine) {
   const SigpipeIgnored ignored;
   Pipe in = MakePipe();
   Pipe out = MakePipe();
@@ -205,7 +205,7 @@ TEST(StelvaroCalcProcess, WithSigpipeIgnoredAClosedPipeStopsTheBatchAtOnce) {
   const Ended ended = child.Wait();
   EXPECT_EQ(writeError, EPIPE) << "the batch read all " << offered << " bytes";
   EXPECT_TRUE(ended.Exited(1)) << "status " << ended.status;
-  EXPECT_EQ(ended.err, "");  // no flood, not even one line
+  EXPECT_EQ(ended.err, "stelvaro-calc: write error: Broken pipe\n");  // once, not a flood
 }
 
 TEST(StelvaroCalcProcess, ADirectoryAsInputIsAReadError) {
@@ -243,7 +243,8 @@ TEST(StelvaroCalcProcess, OneHugeFieldTakesLessThanTwiceItsLine) {
   ASSERT_EQ(::write(in.write.Get(), rest.data(), rest.size()), static_cast<ssize_t>(rest.size()));
   in.write.Reset();
   const Ended ended = child.Wait();
-  ASSERT_TRUE(ended.Exited(0)) << "status " << ended.status << ": " << ended.err;
+  ASSERT_TRUE(ended.Exited(1)) << "status " << ended.status << ": " << ended.err;
+  EXPECT_EQ(ended.err, "stelvaro-calc: 1 of 1 record failed\n");
 
   struct stat written {};
   ::fstat(out.Get(), &written);

@@ -6,16 +6,16 @@
 
 namespace stelvaro::testing {
 
-std::string MapForm::FieldText(EditField field) const {
-  const auto found = fields.find(field);
-  readOrder.push_back(field);
+std::string MapForm::TakeInput(Input input) {
+  const auto found = fields.find(input);
+  readOrder.push_back(input);
   if (found == fields.end()) throw std::logic_error("read of a field the test did not fill");
   return found->second;
 }
 
-void MapForm::SetCaption(ResultLabel label, std::string caption) {
-  writeOrder.push_back(label);
-  captions[label] = std::move(caption);
+void MapForm::WriteResult(Result result, ResultLine line) {
+  writeOrder.push_back(result);
+  captions[result] = line.Caption();
 }
 
 std::string Bits(Extended value) {
@@ -29,12 +29,15 @@ std::string Bits(Extended value) {
 
 namespace stelvaro {
 
-void PrintTo(EditField field, std::ostream* out) { *out << "Edit" << IndexOf(field) + 1; }
+void PrintTo(Input input, std::ostream* out) {
+  constexpr const char* kNames[] = {"Weight", "Wrist", "ProteinPerKilogram", "CaloriesPerPound", "GoalOffset"};
+  *out << kNames[IndexOf(input)];
+}
 
-void PrintTo(ResultLabel label, std::ostream* out) {
-  constexpr const char* kNames[] = {"label3",  "Label4",  "Label14", "Label15", "Label16", "Label17",
-                                    "Label18", "Label19", "Label6",  "Label8",  "Label9",  "Label10"};
-  *out << kNames[IndexOf(label)];
+void PrintTo(Result result, std::ostream* out) {
+  constexpr const char* kNames[] = {"Wrist", "Chest",   "Biceps",      "Waist",   "Thigh",           "Hips",
+                                    "Neck",  "Forearm", "CalorieNorm", "Protein", "ProteinCalories", "GoalCalorieNorm"};
+  *out << kNames[IndexOf(result)];
 }
 
 }  // namespace stelvaro

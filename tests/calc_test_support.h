@@ -6,35 +6,22 @@
 #include <string>
 #include <vector>
 
-#include "calc/decimal_separator.h"
+#include "calc/calculation_fields.h"
 #include "calc/extended.h"
-#include "calc/form_fields.h"
 
 namespace stelvaro::testing {
 
-// Sets the decimal separator for one test and puts the old one back.
-class SeparatorScope {
+// Inputs and results in plain maps, which also record the order of the reads
+// and the writes; a result is kept as the caption it makes.
+class MapForm final : public CalculationFields {
  public:
-  explicit SeparatorScope(char separator) : saved_(DecimalSeparator()) { SetDecimalSeparator(separator); }
-  ~SeparatorScope() { SetDecimalSeparator(saved_); }
-  SeparatorScope(const SeparatorScope&) = delete;
-  SeparatorScope& operator=(const SeparatorScope&) = delete;
+  std::map<Input, std::string> fields;
+  std::map<Result, std::string> captions;
+  std::vector<Result> writeOrder;
+  std::vector<Input> readOrder;
 
- private:
-  char saved_;
-};
-
-// A window made of plain maps, which also records the order of the reads and
-// the writes.
-class MapForm final : public FormFields {
- public:
-  std::map<EditField, std::string> fields;
-  std::map<ResultLabel, std::string> captions;
-  std::vector<ResultLabel> writeOrder;
-  mutable std::vector<EditField> readOrder;
-
-  std::string FieldText(EditField field) const override;
-  void SetCaption(ResultLabel label, std::string caption) override;
+  std::string TakeInput(Input input) override;
+  void WriteResult(Result result, ResultLine line) override;
 };
 
 // The exact bits of an extended value, for comparisons that must not round.
@@ -44,8 +31,8 @@ std::string Bits(Extended value);
 
 namespace stelvaro {
 
-// Failures name the fields and labels as the window does.
-void PrintTo(EditField field, std::ostream* out);
-void PrintTo(ResultLabel label, std::ostream* out);
+// Failures name the inputs and results.
+void PrintTo(Input input, std::ostream* out);
+void PrintTo(Result result, std::ostream* out);
 
 }  // namespace stelvaro

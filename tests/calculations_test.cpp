@@ -17,7 +17,7 @@ using testing::MapForm;
 
 std::vector<std::string> BodyLines(const MapForm& form) {
   std::vector<std::string> lines;
-  for (ResultLabel label : kBodyLabels) {
+  for (Result label : kBodyResults) {
     const auto found = form.captions.find(label);
     lines.push_back(found == form.captions.end() ? "(unset)" : found->second);
   }
@@ -53,10 +53,10 @@ TEST(ShowBodyProportions, WritesTheEightLinesInOrder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.wrist);
     MapForm form;
-    form.fields[EditField::Edit2] = c.wrist;
+    form.fields[Input::Wrist] = c.wrist;
     ShowBodyProportions(form, ',');
     EXPECT_EQ(BodyLines(form), ExpectedBody(c.numbers));
-    EXPECT_EQ(form.writeOrder, std::vector<ResultLabel>(kBodyLabels.begin(), kBodyLabels.end()));
+    EXPECT_EQ(form.writeOrder, std::vector<Result>(kBodyResults.begin(), kBodyResults.end()));
   }
 }
 
@@ -74,8 +74,8 @@ TEST(ShowBodyProportions, AFailureWritesNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.wrist);
     MapForm form;
-    form.fields[EditField::Edit2] = c.wrist;
-    for (ResultLabel label : kBodyLabels) form.captions[label] = "old";
+    form.fields[Input::Wrist] = c.wrist;
+    for (Result label : kBodyResults) form.captions[label] = "old";
     try {
       ShowBodyProportions(form, ',');
       ADD_FAILURE() << "no error";
@@ -88,24 +88,24 @@ TEST(ShowBodyProportions, AFailureWritesNothing) {
 
 struct NutritionCase {
   const char* weight;
-  const char* calorie;  // Edit4
-  const char* protein;  // Edit3
-  const char* goal;     // Edit5
+  const char* calorie;
+  const char* protein;
+  const char* goal;
   std::vector<std::string> lines;
 };
 
 MapForm NutritionForm(const NutritionCase& c) {
   MapForm form;
-  form.fields = {{EditField::Edit1, c.weight},
-                 {EditField::Edit4, c.calorie},
-                 {EditField::Edit3, c.protein},
-                 {EditField::Edit5, c.goal}};
+  form.fields = {{Input::Weight, c.weight},
+                 {Input::CaloriesPerPound, c.calorie},
+                 {Input::ProteinPerKilogram, c.protein},
+                 {Input::GoalOffset, c.goal}};
   return form;
 }
 
 std::vector<std::string> NutritionLines(const MapForm& form) {
   std::vector<std::string> lines;
-  for (ResultLabel label : kNutritionLabels) {
+  for (Result label : kNutritionResults) {
     const auto found = form.captions.find(label);
     lines.push_back(found == form.captions.end() ? "(unset)" : found->second);
   }
@@ -138,8 +138,8 @@ TEST(ShowNutrition, WritesTheFourLines) {
     MapForm form = NutritionForm(c);
     ShowNutrition(form, ',');
     EXPECT_EQ(NutritionLines(form), c.lines);
-    EXPECT_EQ(form.readOrder,
-              (std::vector<EditField>{EditField::Edit1, EditField::Edit4, EditField::Edit3, EditField::Edit5}));
+    EXPECT_EQ(form.readOrder, (std::vector<Input>{Input::Weight, Input::CaloriesPerPound, Input::ProteinPerKilogram,
+                                                  Input::GoalOffset}));
   }
 }
 
@@ -150,30 +150,38 @@ std::vector<std::string> WrittenBefore(std::size_t count) {
   return lines;
 }
 
+// A conversion error names the input it rejected, so that a front end can
+// point at it; an overflow names none.
 TEST(ShowNutrition, StopsAtTheFirstBadFieldWithEarlierLinesWritten) {
   struct Case {
     NutritionCase input;
     const char* message;
+    std::optional<Input> rejected;
   };
   const Case cases[] = {
-      {{"", "17", "1,2", "-497", WrittenBefore(0)}, "'' is not a valid floating point value"},
-      {{"80", "", "1,2", "-497", WrittenBefore(0)}, "'' is not a valid floating point value"},
-      {{"80", "17", "", "-497", WrittenBefore(1)}, "'' is not a valid floating point value"},
-      {{"80", "17", "1,2", "", WrittenBefore(3)}, "'' is not a valid floating point value"},
-      {{"80", "17", "1,2", "abc", WrittenBefore(3)}, "'abc' is not a valid floating point value"},
-      {{"1e308", "17", "1,2", "-497", WrittenBefore(0)}, "Floating point overflow"},  // the norm
+      {{"", "17", "1,2", "-497", WrittenBefore(0)}, "'' is not a valid floating point value", Input::Weight},
+      {{"80", "", "1,2", "-497", WrittenBefore(0)}, "'' is not a valid floating point value", Input::CaloriesPerPound},
+      {{"80", "17", "", "-497", WrittenBefore(1)}, "'' is not a valid floating point value", Input::ProteinPerKilogram},
+      {{"80", "17", "1,2", "", WrittenBefore(3)}, "'' is not a valid floating point value", Input::GoalOffset},
+      {{"80", "17", "1,2", "abc", WrittenBefore(3)}, "'abc' is not a valid floating point value", Input::GoalOffset},
+      {{"1e308", "17", "1,2", "-497", WrittenBefore(0)}, "Floating point overflow", std::nullopt},  // the norm
       {{"1e300", "1e-300", "1e10", "0", {"Ваша норма калорий в сутки 2,222 ккал", "old", "old", "old"}},
-       "Floating point overflow"},  // the protein
+       "Floating point overflow",
+       std::nullopt},  // the protein
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(RowText(c.input));
     MapForm form = NutritionForm(c.input);
-    for (ResultLabel label : kNutritionLabels) form.captions[label] = "old";
+    for (Result label : kNutritionResults) form.captions[label] = "old";
     try {
       ShowNutrition(form, ',');
       ADD_FAILURE() << "no error";
+    } catch (const EConvertError& error) {
+      EXPECT_EQ(error.Message(), c.message);
+      EXPECT_EQ(error.RejectedInput(), c.rejected);
     } catch (const Exception& error) {
       EXPECT_EQ(error.Message(), c.message);
+      EXPECT_FALSE(c.rejected);
     }
     EXPECT_EQ(NutritionLines(form), c.input.lines);
   }
@@ -187,31 +195,29 @@ TEST(ShowNutrition, TheCommaFactorsFailUnderThePoint) {
   } catch (const EConvertError& error) {
     EXPECT_EQ(error.Message(), "'1,2' is not a valid floating point value");
   }
-  EXPECT_EQ(form.writeOrder, std::vector<ResultLabel>{ResultLabel::Label6});
+  EXPECT_EQ(form.writeOrder, std::vector<Result>{Result::CalorieNorm});
 }
 
 TEST(FactorTexts, AreWrittenWithTheGivenSeparator) {
   const struct {
-    OptionButton button;
+    Factor factor;
+    Input input;
     const char* underComma;
     const char* underPoint;
-  } cases[] = {{OptionButton::RadioButton1, "0,8", "0.8"},
-               {OptionButton::RadioButton2, "1,2", "1.2"},
-               {OptionButton::RadioButton3, "1,7", "1.7"},
-               {OptionButton::RadioButton5, "17", "17"},
-               {OptionButton::RadioButton7, "-985", "-985"}};
+  } cases[] = {{FactorOf(WayOfLife::Sedentary), Input::ProteinPerKilogram, "0,8", "0.8"},
+               {FactorOf(WayOfLife::Active), Input::ProteinPerKilogram, "1,2", "1.2"},
+               {FactorOf(WayOfLife::Athlete), Input::ProteinPerKilogram, "1,7", "1.7"},
+               {FactorOf(WeightGain::Normally), Input::CaloriesPerPound, "17", "17"},
+               {FactorOf(Goal::LoseFast), Input::GoalOffset, "-985", "-985"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.underComma);
-    const FactorOption& option = FactorOptionOf(c.button);
-    EXPECT_EQ(option.option, c.button);
-    EXPECT_EQ(FactorText(option, ','), c.underComma);
-    EXPECT_EQ(FactorText(option, '.'), c.underPoint);
+    EXPECT_EQ(c.factor.input, c.input);
+    EXPECT_EQ(FactorText(c.factor, ','), c.underComma);
+    EXPECT_EQ(FactorText(c.factor, '.'), c.underPoint);
   }
   // Under a point, the point-written factors convert: the whole Go works.
   MapForm form = NutritionForm({"80", "17", "", "-497", {}});
-  const std::optional<FactorOption> active = FindFactorOption(EditField::Edit3, "active");
-  ASSERT_TRUE(active);
-  form.fields[EditField::Edit3] = FactorText(*active, '.');
+  form.fields[Input::ProteinPerKilogram] = FactorText(FactorOf(WayOfLife::Active), '.');
   ShowNutrition(form, '.');
   EXPECT_EQ(NutritionLines(form), Lines("3022", "96", "384", "2525"));
 }

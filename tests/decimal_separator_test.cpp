@@ -4,11 +4,15 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <unistd.h>
 
 #include "calc/decimal_separator.h"
+#include "cli/calc_command_line.h"
 #include "tests/calc_test_support.h"
 
 namespace stelvaro {
@@ -91,7 +95,6 @@ class LocaleEnvironment : public ::testing::Test {
   }
   void TearDown() override {
     for (const char* variable : {"LOCPATH", "LC_ALL", "LC_NUMERIC", "LANG"}) unsetenv(variable);
-    SetDecimalSeparator('.');
   }
 
   static inline std::filesystem::path directory_;
@@ -100,32 +103,50 @@ class LocaleEnvironment : public ::testing::Test {
 
 TEST_F(LocaleEnvironment, ReadsTheNumericLocaleTheWayTheCLibraryResolvesIt) {
   setenv("LANG", "ru_RU.UTF-8", 1);
-  ReadDecimalSeparator();
-  EXPECT_EQ(DecimalSeparator(), ',');
+  EXPECT_EQ(ReadDecimalSeparator(), ',');
 
   setenv("LC_NUMERIC", "en_US.UTF-8", 1);  // LC_NUMERIC overrides LANG
-  ReadDecimalSeparator();
-  EXPECT_EQ(DecimalSeparator(), '.');
+  EXPECT_EQ(ReadDecimalSeparator(), '.');
 
   setenv("LC_ALL", "ru_RU.UTF-8", 1);  // LC_ALL overrides both
-  ReadDecimalSeparator();
-  EXPECT_EQ(DecimalSeparator(), ',');
+  EXPECT_EQ(ReadDecimalSeparator(), ',');
 }
 
 TEST_F(LocaleEnvironment, ALocaleWhoseDecimalPointIsADigitGivesThePoint) {
-  SetDecimalSeparator(',');
   setenv("LC_ALL", "xx_DIGIT.UTF-8", 1);
   ASSERT_EQ(ReadLocaleDecimalPoint(), std::optional<std::string>("5"));  // the locale really says "5"
-  ReadDecimalSeparator();
-  EXPECT_EQ(DecimalSeparator(), '.');
+  EXPECT_EQ(ReadDecimalSeparator(), '.');
 }
 
 TEST_F(LocaleEnvironment, AnUnknownLocaleFallsBackToThePoint) {
-  SetDecimalSeparator(',');
   setenv("LC_ALL", "xx_NOWHERE.UTF-8", 1);
   EXPECT_FALSE(ReadLocaleDecimalPoint().has_value());
-  ReadDecimalSeparator();
-  EXPECT_EQ(DecimalSeparator(), '.');
+  EXPECT_EQ(ReadDecimalSeparator(), '.');
+}
+
+// stelvaro-calc --help shows the factors as they would be read: with the
+// locale's separator unless --separator, before or after it, names another.
+TEST_F(LocaleEnvironment, CalcHelpShowsTheFactorsWithTheSeparatorInForce) {
+  setenv("LC_ALL", "ru_RU.UTF-8", 1);
+  const struct {
+    std::vector<std::string_view> args;
+    std::string_view factors;
+  } cases[] = {
+      {{"--help"}, "(0,8 g protein per kg), active (1,2),|athlete (1,7)"},
+      {{"--help", "--separator", "."}, "(0.8 g protein per kg), active (1.2),|athlete (1.7)"},
+      {{"--separator=/", "-h"}, "(0/8 g protein per kg), active (1/2),|athlete (1/7)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    std::istringstream in;
+    std::ostringstream out, err;
+    EXPECT_EQ(RunStelvaroCalc(c.args, in, out, err), 0);
+    const std::string_view factors = c.factors;
+    const std::size_t bar = factors.find('|');
+    const std::size_t first = out.str().find(factors.substr(0, bar));
+    EXPECT_NE(first, std::string::npos) << out.str();
+    EXPECT_NE(out.str().find(factors.substr(bar + 1), first), std::string::npos) << out.str();
+  }
 }
 
 }  // namespace

@@ -119,12 +119,12 @@ TEST_F(WindowPaint, LabelsSizeThemselvesAndAreCutAtThePanelEdge) {
   const QRgb info = Colour(SystemColour::InfoBk);
   TLabel* chest = form->Label4;
   EXPECT_EQ(chest->size(), QSize(3, 13));
-  form->SetCaption(ResultLabel::Label4, "обхват груди составит около 110,5 см.");
+  form->SetCaption(Component::Label4, "обхват груди составит около 110,5 см.");
   EXPECT_EQ(chest->width(), QFontMetrics(chest->font()).horizontalAdvance(chest->Caption()));
   EXPECT_EQ(chest->height(), 13);
 
   // A line too long for its panel covers the right bevels in its rows and stops there.
-  form->SetCaption(ResultLabel::Label4, std::string(200, 'W'));
+  form->SetCaption(Component::Label4, std::string(200, 'W'));
   Regrab();
   const int row = 88 + 17 + 6;
   EXPECT_NE(At(280, row), Colour(SystemColour::BtnShadow));
@@ -229,8 +229,8 @@ class ColourScheme : public ::testing::TestWithParam<Scheme> {
 TEST_P(ColourScheme, KeepsTextReadableOnFixedAndMismatchedBackgrounds) {
   const Scheme& scheme = GetParam();
   TForm1* form = Form1;
-  form->SetCaption(ResultLabel::Label4, "обхват груди составит около 110,5 см.");
-  form->SetCaption(ResultLabel::Label8, "Протеина в сутки  96 грамм");
+  form->SetCaption(Component::Label4, "обхват груди составит около 110,5 см.");
+  form->SetCaption(Component::Label8, "Протеина в сутки  96 грамм");
   form->show();
   const QImage client = form->ClientArea()->grab().toImage();
 

@@ -1,6 +1,5 @@
 // Rules of the window that need no window: the title, the error texts, the
-// box's shaping of long texts, the menu's access letters, the window's place
-// on the screen.
+// box's shaping of long texts, the window's place on the screen.
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -12,7 +11,6 @@
 #include "app/fatal_error.h"
 #include "calc/error_text.h"
 #include "ui/frame_placement.h"
-#include "ui/menu_access_letters.h"
 
 namespace stelvaro {
 namespace {
@@ -111,30 +109,6 @@ TEST(FatalErrorText, NamesClassModuleAndAddress) {
   EXPECT_EQ(text, "Exception EConvertError in module stelvaro at 0x1234.\nbad.");
   EXPECT_TRUE(FatalErrorText("E", "m", nullptr, "done.").ends_with("\ndone."));
   EXPECT_TRUE(FatalErrorText("E", "m", nullptr, "").ends_with(".\n"));
-}
-
-TEST(AccessLetters, FirstFreeDigitOrLatinLetterPerLevel) {
-  struct Case {
-    std::vector<std::string_view> captions;
-    std::vector<std::string> marked;
-  };
-  const Case cases[] = {
-      {{"Menu", "Service", "Update"}, {"&Menu", "&Service", "&Update"}},
-      {{"Clear", "Go !", "Exit"}, {"&Clear", "&Go !", "&Exit"}},
-      {{"Save", "Send", "sum"}, {"&Save", "S&end", "s&um"}},  // case is ignored
-      {{"Ёлка 2", "Ёж"}, {"Ёлка &2", "Ёж"}},                  // no Latin letter left: none
-      {{"A&B", "!!"}, {"&A&&B", "!!"}},                       // own ampersands shown as such
-      {{"1st", "1x"}, {"&1st", "1&x"}},
-  };
-  for (const Case& c : cases) {
-    std::string level;
-    for (std::string_view caption : c.captions) level += (level.empty() ? "" : " | ") + std::string(caption);
-    SCOPED_TRACE(level);
-    const auto positions = AccessLetterPositions(c.captions);
-    std::vector<std::string> marked;
-    for (std::size_t i = 0; i < c.captions.size(); ++i) marked.push_back(MarkAccessLetter(c.captions[i], positions[i]));
-    EXPECT_EQ(marked, c.marked);
-  }
 }
 
 }  // namespace

@@ -17,10 +17,9 @@
 #include <QWindow>
 #include <cstdlib>
 
-#include "calc/decimal_separator.h"
+#include "form/form_layout.h"
+#include "form/links.h"
 #include "tests/window_test_support.h"
-#include "ui/form_layout.h"
-#include "ui/links.h"
 #include "ui/t_button.h"
 #include "ui/t_edit.h"
 #include "ui/t_image.h"
@@ -60,10 +59,10 @@ TEST_F(OptionGroups, ClickingTheCheckedOptionAgainRunsNoHandler) {
 }
 
 TEST_F(OptionGroups, FactorsAreWrittenWithTheSeparatorInForce) {
-  SetDecimalSeparator('.');
+  Application().SetDecimalSeparator('.');
   Click(form->RadioButton2);
   EXPECT_EQ(form->Edit3->text(), "1.2");
-  SetDecimalSeparator(',');
+  Application().SetDecimalSeparator(',');
   EXPECT_EQ(form->Edit3->text(), "1.2");  // what was written is not rewritten
 }
 
@@ -76,8 +75,7 @@ TEST_F(OptionGroups, AClickAnywhereInAnOptionsRectangleChecksIt) {
   auto owner = [&](QWidget* panel, QPoint inPanel) {
     TRadioButton* top = nullptr;
     for (const ComponentDefinition& d : FormComponents()) {
-      if (d.kind == ComponentKind::RadioButton &&
-          QString::fromUtf8(d.parent.data(), d.parent.size()) == panel->objectName() &&
+      if (d.kind == ComponentKind::RadioButton && d.parent && form->Component(ComponentName(*d.parent)) == panel &&
           QRect(d.left, d.top, d.width, d.height).contains(inPanel)) {
         top = qobject_cast<TRadioButton*>(form->Component(d.name));
       }
@@ -373,7 +371,7 @@ TEST_F(Commands, EveryControlHasANameForScreenReaders) {
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(name));
   }
-  form->SetCaption(ResultLabel::Label8, "Протеина в сутки  96 грамм");
+  form->SetCaption(Component::Label8, "Протеина в сутки  96 грамм");
   QAccessibleInterface* line = QAccessible::queryAccessibleInterface(form->Label8);
   EXPECT_EQ(line->role(), QAccessible::StaticText);
   EXPECT_EQ(line->text(QAccessible::Name), "Протеина в сутки  96 грамм");
@@ -505,7 +503,8 @@ TEST_F(Errors, ASettingsChangeReadsTheSeparatorAgainWithoutRewritingTexts) {
   QEvent change(QEvent::LocaleChange);
   QCoreApplication::sendEvent(&Application(), &change);
   qunsetenv("LC_ALL");
-  EXPECT_EQ(DecimalSeparator(), '.');
+  EXPECT_EQ(Application().DecimalSeparator(), '.');
+  EXPECT_EQ(form->DecimalSeparator(), '.');
   EXPECT_EQ(form->Edit3->text(), "1,2");
   EXPECT_EQ(Caption("Label4"), "обхват груди составит около 110,5 см.");
   form->Button1->click();

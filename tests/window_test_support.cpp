@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QTest>
 
-#include "calc/decimal_separator.h"
 #include "ui/t_edit.h"
 #include "ui/t_label.h"
 
@@ -22,8 +21,8 @@ TApplication& Application() {
 
 void WindowTest::SetUp() {
   TApplication& application = Application();
-  savedSeparator = DecimalSeparator();
-  SetDecimalSeparator(',');
+  savedSeparator = application.DecimalSeparator();
+  application.SetDecimalSeparator(',');
   application.SetErrorPresenter(std::make_unique<BoxRecorder>(boxes));
   application.CreateForm(Form1);
   form = Form1;
@@ -34,7 +33,7 @@ void WindowTest::SetUp() {
 
 void WindowTest::TearDown() {
   Application().SetErrorPresenter(std::make_unique<MessageBoxPresenter>());
-  SetDecimalSeparator(savedSeparator);
+  Application().SetDecimalSeparator(savedSeparator);
 }
 
 QWidget* WindowTest::Focused() const { return QApplication::focusWidget(); }

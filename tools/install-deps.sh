@@ -1,21 +1,46 @@
 #!/usr/bin/env bash
-# Installs, from Debian's registry, what building and testing Stelvaro needs.
-# Quiet and quick when everything is already there.
+# Installs, from Debian's registry, what Stelvaro needs; quiet and quick when
+# everything is already there.
+#   install-deps.sh run      building and running the window and stelvaro-calc
+#   install-deps.sh package  the same, and building the Debian package
+#   install-deps.sh [test]   everything: the tests, sanitizers, fuzzers, the
+#                            arm64 cross build, benchmarks and the package
 set -euo pipefail
 
-packages=(
+run_packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libjpeg62-turbo-dev
+  fonts-dejavu-core fonts-dejavu-extra
+)
+# cpack's DEB generator: dpkg-shlibdeps for the dependencies, file to find the
+# binaries; dpkg-buildflags gives the build Debian's hardening flags.
+package_packages=(
+  "${run_packages[@]}"
+  dpkg-dev file
+)
+test_packages=(
+  "${package_packages[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev
+  libmpfr-dev
   clang libclang-rt-14-dev clang-format
   g++-aarch64-linux-gnu qemu-user mmdebstrap fontconfig python3
   locales
   xvfb xdotool x11-utils x11-xserver-utils x11-apps imagemagick xauth openbox wmctrl
-  fonts-dejavu-core fonts-dejavu-extra fonts-liberation
+  fonts-liberation
   dbus dbus-bin dbus-daemon dbus-x11 at-spi2-core python3-pyatspi python3-gi
-  desktop-file-utils appstream dpkg-dev file man-db lintian bash-completion binutils bsdextrautils
+  desktop-file-utils appstream man-db lintian bash-completion binutils bsdextrautils
   weston qt6-wayland
 )
+
+case "${1:-test}" in
+  run) packages=("${run_packages[@]}") ;;
+  package) packages=("${package_packages[@]}") ;;
+  test) packages=("${test_packages[@]}") ;;
+  *)
+    echo "usage: $0 [run|package|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

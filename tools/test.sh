@@ -36,7 +36,7 @@ fuzz_seconds=${STELVARO_FUZZ_SECONDS:-45}
   -print_final_stats=1 build-fuzz/x87-corpus tests/fuzz/x87_seeds 2>&1 | tail -n 12 || status=1
 
 echo "== Whole program"
-cmake -S . -B build -G Ninja >/dev/null
+cmake -S . -B build -G Ninja -DSTELVARO_TESTS=ON -DSTELVARO_BENCH=ON >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build -j "$jobs" --output-on-failure || status=1
 

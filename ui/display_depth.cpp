@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include <atomic>
 #include <stdexcept>
 #include <string>
 
@@ -13,8 +12,8 @@ namespace {
 constexpr int kNoScreenBits = 24;
 constexpr int kMaxBits = 32;
 
-// 0: no override. Atomic so a test thread may set it while the window reads it.
-std::atomic<int> overrideBits{0};
+// 0: no override. Set and read on the one UI thread, like every seam of ours.
+int overrideBits = 0;
 
 int AskTheScreen() {
   const QScreen* screen = QGuiApplication::primaryScreen();
@@ -24,7 +23,7 @@ int AskTheScreen() {
 }  // namespace
 
 int DisplayBitsPerPixel() {
-  if (const int bits = overrideBits.load(); bits != 0) return bits;
+  if (overrideBits != 0) return overrideBits;
   // The depth of the session's display does not change while we run; asking
   // once keeps every later decode consistent with the first.
   static const int screenBits = AskTheScreen();
@@ -35,7 +34,7 @@ void OverrideDisplayBitsPerPixel(int bits) {
   if (bits < 0 || bits > kMaxBits)
     throw std::invalid_argument("display depth override must be 0 (none) or 1.." + std::to_string(kMaxBits) +
                                 " bits per pixel, not " + std::to_string(bits));
-  overrideBits.store(bits);
+  overrideBits = bits;
 }
 
 }  // namespace stelvaro

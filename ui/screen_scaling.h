@@ -9,7 +9,8 @@
 namespace stelvaro {
 
 // The screen's logical pixels per inch (the desktop's text-size setting),
-// asked once per process; an override, while set, wins (0 removes it).
+// asked once per process; an override, while set, wins (0 removes it; a
+// negative one throws std::invalid_argument).
 int ScreenPixelsPerInch();
 void OverrideScreenPixelsPerInch(int pixelsPerInch);
 

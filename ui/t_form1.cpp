@@ -9,15 +9,11 @@
 #include <algorithm>
 #include <iterator>
 
-#include "calc/body_proportions.h"
 #include "calc/errors.h"
-#include "calc/factor_texts.h"
-#include "calc/nutrition.h"
+#include "form/menu_access_letters.h"
 #include "ui/drop_down_placement.h"
-#include "ui/form_layout.h"
 #include "ui/handler_errors.h"
 #include "ui/links.h"
-#include "ui/menu_access_letters.h"
 #include "ui/mul_div.h"
 #include "ui/right_to_left_support.h"
 #include "ui/screen_scaling.h"
@@ -82,84 +78,76 @@ QWidget* NewControl(const ComponentDefinition& definition, QWidget* parent, cons
   throw Exception("unknown kind of component: " + std::string(definition.name));
 }
 
-template <typename T, typename Id>
-struct MemberBinding {
-  Id id;
-  T* TForm1::*member;
-};
-template <typename T>
-using ControlBinding = MemberBinding<T, Control>;
+using Id = Component;
 
-constexpr ControlBinding<TLabel> kLabelMembers[] = {
-    {Control::Label1, &TForm1::Label1},   {Control::Label7, &TForm1::Label7},   {Control::Label11, &TForm1::Label11},
-    {Control::Label12, &TForm1::Label12}, {Control::Label13, &TForm1::Label13},
+// Which member holds each component's control, one table per kind of
+// control; together they cover every component once, each under its own kind.
+template <typename T, ComponentKind Kind>
+struct MemberTable {
+  struct Row {
+    static constexpr ComponentKind kind = Kind;
+    Id id;
+    T* TForm1::*member;
+  };
 };
-constexpr ControlBinding<TImage> kImageMembers[] = {{Control::Image1, &TForm1::Image1}};
-constexpr ControlBinding<TButton> kButtonMembers[] = {
-    {Control::Button1, &TForm1::Button1}, {Control::Button2, &TForm1::Button2}, {Control::Button3, &TForm1::Button3}};
-constexpr ControlBinding<TPanel> kPanelMembers[] = {{Control::Panel1, &TForm1::Panel1},
-                                                    {Control::Panel2, &TForm1::Panel2},
-                                                    {Control::Panel3, &TForm1::Panel3},
-                                                    {Control::Panel4, &TForm1::Panel4},
-                                                    {Control::Panel5, &TForm1::Panel5}};
-// The next two are in their enumeration's order: EditOf and LabelOf index them.
-constexpr MemberBinding<TEdit, EditField> kEditMembers[] = {{EditField::Edit1, &TForm1::Edit1},
-                                                            {EditField::Edit2, &TForm1::Edit2},
-                                                            {EditField::Edit3, &TForm1::Edit3},
-                                                            {EditField::Edit4, &TForm1::Edit4},
-                                                            {EditField::Edit5, &TForm1::Edit5}};
-constexpr MemberBinding<TLabel, ResultLabel> kResultLabelMembers[] = {
-    {ResultLabel::label3, &TForm1::label3},   {ResultLabel::Label4, &TForm1::Label4},
-    {ResultLabel::Label14, &TForm1::Label14}, {ResultLabel::Label15, &TForm1::Label15},
-    {ResultLabel::Label16, &TForm1::Label16}, {ResultLabel::Label17, &TForm1::Label17},
-    {ResultLabel::Label18, &TForm1::Label18}, {ResultLabel::Label19, &TForm1::Label19},
-    {ResultLabel::Label6, &TForm1::Label6},   {ResultLabel::Label8, &TForm1::Label8},
-    {ResultLabel::Label9, &TForm1::Label9},   {ResultLabel::Label10, &TForm1::Label10}};
-constexpr MemberBinding<TRadioButton, OptionButton> kOptionMembers[] = {
-    {OptionButton::RadioButton1, &TForm1::RadioButton1}, {OptionButton::RadioButton2, &TForm1::RadioButton2},
-    {OptionButton::RadioButton3, &TForm1::RadioButton3}, {OptionButton::RadioButton4, &TForm1::RadioButton4},
-    {OptionButton::RadioButton5, &TForm1::RadioButton5}, {OptionButton::RadioButton6, &TForm1::RadioButton6},
-    {OptionButton::RadioButton7, &TForm1::RadioButton7}, {OptionButton::RadioButton8, &TForm1::RadioButton8},
-    {OptionButton::RadioButton9, &TForm1::RadioButton9}};
-constexpr MemberBinding<QAction, MenuEntry> kMenuMembers[] = {
-    {MenuEntry::N1, &TForm1::N1}, {MenuEntry::N2, &TForm1::N2}, {MenuEntry::N3, &TForm1::N3},
-    {MenuEntry::N4, &TForm1::N4}, {MenuEntry::N5, &TForm1::N5}, {MenuEntry::N6, &TForm1::N6},
-    {MenuEntry::N7, &TForm1::N7}};
+template <typename Table, std::size_t N>
+using Members = std::array<typename Table::Row, N>;
 
-template <typename Binding, std::size_t N>
-constexpr bool InEnumerationOrder(const Binding (&table)[N]) {
-  for (std::size_t i = 0; i < N; ++i) {
-    if (static_cast<std::size_t>(table[i].id) != i) return false;
-  }
-  return true;
-}
-static_assert(InEnumerationOrder(kEditMembers) && std::size(kEditMembers) == kEditFieldCount);
-static_assert(InEnumerationOrder(kResultLabelMembers) && std::size(kResultLabelMembers) == kResultLabelCount);
+using LabelMembers = MemberTable<TLabel, ComponentKind::Label>;
+using ImageMembers = MemberTable<TImage, ComponentKind::Image>;
+using ButtonMembers = MemberTable<TButton, ComponentKind::Button>;
+using EditMembers = MemberTable<TEdit, ComponentKind::Edit>;
+using PanelMembers = MemberTable<TPanel, ComponentKind::Panel>;
+using OptionMembers = MemberTable<TRadioButton, ComponentKind::RadioButton>;
 
-// Which handler each component's click (or, for an option, its becoming
-// checked) runs.
-template <typename T>
-struct ClickBinding {
-  T* TForm1::*sender;
-  void (TForm1::*handler)(QObject*);
-};
-constexpr ClickBinding<TButton> kButtonClicks[] = {
-    {&TForm1::Button1, &TForm1::Button1Click},
-    {&TForm1::Button2, &TForm1::Button2Click},
-    {&TForm1::Button3, &TForm1::Button3Click},
-};
-constexpr ClickBinding<QAction> kMenuClicks[] = {
-    {&TForm1::N3, &TForm1::N3Click}, {&TForm1::N2, &TForm1::N2Click}, {&TForm1::N4, &TForm1::N4Click},
-    {&TForm1::N6, &TForm1::N6Click}, {&TForm1::N7, &TForm1::N7Click},
-};
-constexpr ClickBinding<TRadioButton> kOptionClicks[] = {
-    {&TForm1::RadioButton1, &TForm1::RadioButton1Click}, {&TForm1::RadioButton2, &TForm1::RadioButton2Click},
-    {&TForm1::RadioButton3, &TForm1::RadioButton3Click}, {&TForm1::RadioButton4, &TForm1::RadioButton4Click},
-    {&TForm1::RadioButton5, &TForm1::RadioButton5Click}, {&TForm1::RadioButton6, &TForm1::RadioButton6Click},
-    {&TForm1::RadioButton7, &TForm1::RadioButton7Click}, {&TForm1::RadioButton8, &TForm1::RadioButton8Click},
-    {&TForm1::RadioButton9, &TForm1::RadioButton9Click},
-};
-constexpr ClickBinding<TImage> kImageClicks[] = {{&TForm1::Image1, &TForm1::Image1Click}};
+constexpr Members<LabelMembers, 17> kLabelMembers = {{
+    {Id::Label1, &TForm1::Label1},
+    {Id::Label7, &TForm1::Label7},
+    {Id::Label11, &TForm1::Label11},
+    {Id::Label12, &TForm1::Label12},
+    {Id::Label13, &TForm1::Label13},
+    {Id::label3, &TForm1::label3},
+    {Id::Label4, &TForm1::Label4},
+    {Id::Label14, &TForm1::Label14},
+    {Id::Label15, &TForm1::Label15},
+    {Id::Label16, &TForm1::Label16},
+    {Id::Label17, &TForm1::Label17},
+    {Id::Label18, &TForm1::Label18},
+    {Id::Label19, &TForm1::Label19},
+    {Id::Label6, &TForm1::Label6},
+    {Id::Label8, &TForm1::Label8},
+    {Id::Label9, &TForm1::Label9},
+    {Id::Label10, &TForm1::Label10},
+}};
+constexpr Members<ImageMembers, 1> kImageMembers = {{{Id::Image1, &TForm1::Image1}}};
+constexpr Members<ButtonMembers, 3> kButtonMembers = {
+    {{Id::Button1, &TForm1::Button1}, {Id::Button2, &TForm1::Button2}, {Id::Button3, &TForm1::Button3}}};
+constexpr Members<EditMembers, 5> kEditMembers = {{{Id::Edit1, &TForm1::Edit1},
+                                                   {Id::Edit2, &TForm1::Edit2},
+                                                   {Id::Edit3, &TForm1::Edit3},
+                                                   {Id::Edit4, &TForm1::Edit4},
+                                                   {Id::Edit5, &TForm1::Edit5}}};
+constexpr Members<PanelMembers, 5> kPanelMembers = {{{Id::Panel1, &TForm1::Panel1},
+                                                     {Id::Panel2, &TForm1::Panel2},
+                                                     {Id::Panel3, &TForm1::Panel3},
+                                                     {Id::Panel4, &TForm1::Panel4},
+                                                     {Id::Panel5, &TForm1::Panel5}}};
+constexpr Members<OptionMembers, 9> kOptionMembers = {{
+    {Id::RadioButton1, &TForm1::RadioButton1},
+    {Id::RadioButton2, &TForm1::RadioButton2},
+    {Id::RadioButton3, &TForm1::RadioButton3},
+    {Id::RadioButton4, &TForm1::RadioButton4},
+    {Id::RadioButton5, &TForm1::RadioButton5},
+    {Id::RadioButton6, &TForm1::RadioButton6},
+    {Id::RadioButton7, &TForm1::RadioButton7},
+    {Id::RadioButton8, &TForm1::RadioButton8},
+    {Id::RadioButton9, &TForm1::RadioButton9},
+}};
+static_assert(kLabelMembers.size() + kImageMembers.size() + kButtonMembers.size() + kEditMembers.size() +
+                  kPanelMembers.size() + kOptionMembers.size() ==
+              kComponentCount);
+constexpr std::array<QAction * TForm1::*, kMenuEntryCount> kMenuMembers = {
+    &TForm1::N1, &TForm1::N2, &TForm1::N3, &TForm1::N4, &TForm1::N5, &TForm1::N6, &TForm1::N7};
 
 }  // namespace
 
@@ -188,10 +176,8 @@ void TForm1::LoadDefinition() {
 // with its caption, font and the name a screen reader gives it.
 void TForm1::CreateComponents() {
   for (const ComponentDefinition& definition : FormComponents()) {
-    QWidget* parent = definition.parent.empty()
-                          ? ClientArea()
-                          : qobject_cast<QWidget*>(components_.value(ToQString(definition.parent)));
-    if (parent == nullptr) throw Exception("no parent named " + std::string(definition.parent));
+    // The definition puts every parent before its children.
+    QWidget* parent = definition.parent ? WidgetOf(*definition.parent) : ClientArea();
     QWidget* widget = NewControl(definition, parent, palette());
     widget->setObjectName(ToQString(definition.name));
     if (definition.bold) {
@@ -203,6 +189,7 @@ void TForm1::CreateComponents() {
     }
     if (!definition.accessibleName.empty()) widget->setAccessibleName(ToQString(definition.accessibleName));
     components_.insert(widget->objectName(), widget);
+    widgets_[IndexOf(definition.id)] = widget;
   }
 }
 
@@ -212,9 +199,7 @@ void TForm1::CreateComponents() {
 // creation order.
 void TForm1::PlaceComponents() {
   const auto definitions = FormComponents();
-  auto widgetOf = [this](const ComponentDefinition& definition) {
-    return qobject_cast<QWidget*>(components_.value(ToQString(definition.name)));
-  };
+  auto widgetOf = [this](const ComponentDefinition& definition) { return WidgetOf(definition.id); };
   for (const ComponentDefinition& definition : definitions) {
     QWidget* widget = widgetOf(definition);
     QRect place(definition.left, definition.top, definition.width, definition.height);
@@ -241,19 +226,19 @@ void TForm1::CreateMenu() {
   // ordinary bar.
   const bool rightToLeft = RightToLeftSupportEnabled();
   MainMenu1->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-  QHash<QString, QMenu*> dropDowns;
+  std::array<QMenu*, kMenuEntryCount> dropDowns{};
   for (const MenuItemDefinition& item : FormMenu()) {
     const QString name = ToQString(item.name);
     const QString caption = ToQString(MarkAccessLetter(item.caption, std::nullopt));
     QAction* action = nullptr;
     const bool hasEntries = std::any_of(FormMenu().begin(), FormMenu().end(),
-                                        [&](const MenuItemDefinition& other) { return other.parent == item.name; });
-    if (item.parent.empty() && hasEntries) {
+                                        [&](const MenuItemDefinition& other) { return other.parent == item.id; });
+    if (!item.parent && hasEntries) {
       QMenu* menu = MainMenu1->addMenu(caption);
       menu->setObjectName(name);
       menu->setLayoutDirection(Qt::LeftToRight);  // the entries inside keep their order
       OpenLeftwardsOnRightToLeftBar(menu, MainMenu1);
-      dropDowns.insert(name, menu);
+      dropDowns[IndexOf(item.id)] = menu;
       // A drop-down's letters are chosen when it first opens, before it shows.
       connect(menu, &QMenu::aboutToShow, this, [this, menu] {
         if (menu->property("stelvaroLettersAssigned").toBool()) return;
@@ -261,15 +246,16 @@ void TForm1::CreateMenu() {
         AssignAccessLetters(menu->actions());
       });
       action = menu->menuAction();
-    } else if (item.parent.empty()) {
+    } else if (!item.parent) {
       action = MainMenu1->addAction(caption);  // a command on the bar itself
     } else {
-      action = dropDowns.value(ToQString(item.parent))->addAction(caption);
+      action = dropDowns[IndexOf(*item.parent)]->addAction(caption);
     }
     action->setObjectName(name);
     // Stored, never drawn (a bar draws no marks) and never read or changed.
     action->setProperty("stelvaroChecked", item.checked);
     components_.insert(name, action);
+    actions_[IndexOf(item.id)] = action;
   }
   // The bar's own letters, when it is built.
   AssignAccessLetters(MainMenu1->actions());
@@ -295,44 +281,65 @@ void TForm1::AssignAccessLetters(const QList<QAction*>& entries) {
 
 void TForm1::BindMembers() {
   auto bind = [this](const auto& table) {
-    for (const auto& binding : table) {
-      using Target = std::remove_pointer_t<std::remove_reference_t<decltype(this->*binding.member)>>;
-      const std::string_view name = ComponentName(binding.id);
-      this->*binding.member = qobject_cast<Target*>(components_.value(ToQString(name)));
-      if (this->*binding.member == nullptr) throw Exception("no component named " + std::string(name));
+    using Row = typename std::remove_cvref_t<decltype(table)>::value_type;
+    for (const auto& row : table) {
+      auto* control =
+          qobject_cast<std::remove_pointer_t<std::remove_reference_t<decltype(this->*row.member)>>*>(WidgetOf(row.id));
+      if (control == nullptr || Definition(row.id).kind != Row::kind)
+        throw Exception("no control of its kind for " + std::string(ComponentName(row.id)));
+      this->*row.member = control;
     }
   };
   bind(kLabelMembers);
   bind(kImageMembers);
   bind(kButtonMembers);
-  bind(kResultLabelMembers);
   bind(kEditMembers);
   bind(kPanelMembers);
   bind(kOptionMembers);
-  bind(kMenuMembers);
+  for (std::size_t i = 0; i < kMenuEntryCount; ++i) this->*kMenuMembers[i] = actions_[i];
 }
 
+// Each control's click, and Button1's typed characters, run the handler its
+// row names.
 void TForm1::BindEvents() {
-  auto bind = [this](const auto& table, auto signal) {
-    for (const auto& binding : table) {
-      QObject* sender = this->*binding.sender;
-      const auto handler = binding.handler;
-      connect(this->*binding.sender, signal, this,
-              [this, sender, handler] { RunHandler([&] { (this->*handler)(sender); }); });
+  for (const ComponentDefinition& definition : FormComponents()) {
+    QWidget* widget = WidgetOf(definition.id);
+    if (definition.click != nullptr) {
+      const auto run = [this, handler = definition.click] { RunHandler([&] { (handlers_.*handler)(); }); };
+      switch (definition.kind) {
+        case ComponentKind::Button:
+          connect(qobject_cast<TButton*>(widget), &QAbstractButton::clicked, this, run);
+          break;
+        case ComponentKind::RadioButton:
+          connect(qobject_cast<TRadioButton*>(widget), &TRadioButton::becameChecked, this, run);
+          break;
+        case ComponentKind::Image: connect(qobject_cast<TImage*>(widget), &TImage::clicked, this, run); break;
+        case ComponentKind::Label:
+        case ComponentKind::Edit:
+        case ComponentKind::Panel:
+          throw Exception("a " + std::string(definition.name) + " takes no clicks in this window");
+      }
     }
-  };
-  bind(kButtonClicks, &QAbstractButton::clicked);
-  bind(kMenuClicks, &QAction::triggered);
-  bind(kOptionClicks, &TRadioButton::becameChecked);
-  bind(kImageClicks, &TImage::clicked);
-  Button1->onKeyPress = [this](char& key) { RunHandler([&] { Button1KeyPress(Button1, key); }); };
+    if (definition.keyPress != nullptr) {
+      auto* button = qobject_cast<TButton*>(widget);
+      if (button == nullptr) throw Exception("only a button filters keys, not " + std::string(definition.name));
+      button->onKeyPress = [this, handler = definition.keyPress](char& key) {
+        RunHandler([&] { (handlers_.*handler)(key); });
+      };
+    }
+  }
+  for (const MenuItemDefinition& item : FormMenu()) {
+    if (item.click == nullptr) continue;
+    connect(actions_[IndexOf(item.id)], &QAction::triggered, this,
+            [this, handler = item.click] { RunHandler([&] { (handlers_.*handler)(); }); });
+  }
 }
 
 void TForm1::ArrangeTabOrder() {
   // Depth first: the window's controls by tab order, each followed at once by
   // its own children by theirs.
   const auto definitions = FormComponents();
-  auto childrenOf = [&](std::string_view parent) {
+  auto childrenOf = [&](std::optional<Id> parent) {
     std::vector<const ComponentDefinition*> children;
     for (const ComponentDefinition& definition : definitions) {
       if (definition.parent == parent && definition.tabOrder >= 0) children.push_back(&definition);
@@ -341,88 +348,44 @@ void TForm1::ArrangeTabOrder() {
     return children;
   };
   QList<QWidget*> order;
-  for (const ComponentDefinition* control : childrenOf("")) {
-    order.append(qobject_cast<QWidget*>(components_.value(ToQString(control->name))));
-    for (const ComponentDefinition* child : childrenOf(control->name)) {
-      order.append(qobject_cast<QWidget*>(components_.value(ToQString(child->name))));
-    }
+  for (const ComponentDefinition* control : childrenOf(kOnWindow)) {
+    order.append(WidgetOf(control->id));
+    for (const ComponentDefinition* child : childrenOf(control->id)) order.append(WidgetOf(child->id));
   }
   for (qsizetype i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
 }
 
 QObject* TForm1::Component(std::string_view name) const { return components_.value(ToQString(name)); }
 
-TEdit& TForm1::EditOf(EditField field) const {
-  TEdit* edit = this->*kEditMembers[IndexOf(field)].member;
-  if (edit == nullptr) throw Exception("the window is not built yet");
-  return *edit;
+QWidget* TForm1::WidgetOf(Id component) const {
+  QWidget* widget = widgets_[IndexOf(component)];
+  if (widget == nullptr) throw Exception("the window is not built yet");
+  return widget;
 }
 
-TLabel& TForm1::LabelOf(ResultLabel label) const {
-  TLabel* caption = this->*kResultLabelMembers[IndexOf(label)].member;
-  if (caption == nullptr) throw Exception("the window is not built yet");
-  return *caption;
+template <typename T>
+T& TForm1::Built(Id component) const {
+  T* control = qobject_cast<T*>(WidgetOf(component));
+  if (control == nullptr) throw Exception(std::string(ComponentName(component)) + " is not of the kind asked for");
+  return *control;
 }
 
-std::string TForm1::FieldText(EditField field) const { return EditOf(field).text().toStdString(); }
+std::string TForm1::Text(Id edit) const { return Built<TEdit>(edit).text().toStdString(); }
 
-void TForm1::SetCaption(ResultLabel label, std::string caption) {
-  LabelOf(label).SetCaption(QString::fromStdString(caption));
-}
-
-// Go: the body proportions, then the nutrition; an error in the first skips
-// the second.
-void TForm1::Go() {
-  ShowBodyProportions(*this);
-  ShowNutrition(*this);
-}
-
-// Clear empties the two measurements and the twelve result lines; the options
-// chosen and the factor fields stay for the next Go.
-void TForm1::Clear() {
-  Edit1->clear();
-  Edit2->clear();
-  for (ResultLabel label : kBodyLabels) SetCaption(label, {});
-  for (ResultLabel label : kNutritionLabels) SetCaption(label, {});
-}
-
-void TForm1::WriteFactor(OptionButton option) {
-  const FactorOption& factor = FactorOptionOf(option);
-  EditOf(factor.field).setText(QString::fromStdString(FactorText(factor)));
-}
-
-void TForm1::Button1Click(QObject*) { Go(); }
-void TForm1::N3Click(QObject*) { Go(); }
-void TForm1::Button2Click(QObject*) { Clear(); }
-void TForm1::N2Click(QObject*) { Clear(); }
-void TForm1::Button3Click(QObject*) { close(); }
-void TForm1::N4Click(QObject*) { close(); }
-
-// Shift+Enter on the Go button arrives here as a carriage return: the body
-// proportions only. Other characters are let through or discarded; on a
-// button neither shows.
-void TForm1::Button1KeyPress(QObject*, char& Key) {
-  if (Key == '\r') {
-    ShowBodyProportions(*this);
-    return;
+void TForm1::SetText(Id edit, std::string_view text) {
+  // Emptying is clearing, which the field's undo can take back; a new text
+  // starts the field's history afresh.
+  if (text.empty()) {
+    Built<TEdit>(edit).clear();
+  } else {
+    Built<TEdit>(edit).setText(ToQString(text));
   }
-  const bool digit = Key >= '0' && Key <= '9';
-  const bool firstComma = Key == ',' && !Edit1->text().contains(QLatin1Char(','));
-  if (Key != '\b' && !digit && !firstComma) Key = '\0';
 }
 
-void TForm1::RadioButton1Click(QObject*) { WriteFactor(OptionButton::RadioButton1); }
-void TForm1::RadioButton2Click(QObject*) { WriteFactor(OptionButton::RadioButton2); }
-void TForm1::RadioButton3Click(QObject*) { WriteFactor(OptionButton::RadioButton3); }
-void TForm1::RadioButton4Click(QObject*) { WriteFactor(OptionButton::RadioButton4); }
-void TForm1::RadioButton5Click(QObject*) { WriteFactor(OptionButton::RadioButton5); }
-void TForm1::RadioButton6Click(QObject*) { WriteFactor(OptionButton::RadioButton6); }
-void TForm1::RadioButton7Click(QObject*) { WriteFactor(OptionButton::RadioButton7); }
-void TForm1::RadioButton8Click(QObject*) { WriteFactor(OptionButton::RadioButton8); }
-void TForm1::RadioButton9Click(QObject*) { WriteFactor(OptionButton::RadioButton9); }
+void TForm1::SetCaption(Id label, std::string_view caption) { Built<TLabel>(label).SetCaption(ToQString(caption)); }
 
-void TForm1::N6Click(QObject*) { OpenLink(kAuthorMailLink); }
-void TForm1::Image1Click(QObject*) { OpenLink(kHomePageLink); }
-void TForm1::N7Click(QObject*) { OpenLink(kProductPageLink); }
+void TForm1::Close() { close(); }
+
+void TForm1::OpenLink(std::string_view address) { stelvaro::OpenLink(address); }
 
 }  // namespace stelvaro

@@ -1,12 +1,15 @@
 #pragma once
-// The calculator's main window: its components under their design names, and
-// the event handlers that tie them to the calculations.
+// The calculator's main window on Qt: its components under their design
+// names, built from the window's definition, with every event forwarded to
+// the window's handlers.
 
 #include <QHash>
 #include <QString>
+#include <array>
 
-#include "calc/factor_texts.h"
-#include "calc/form_fields.h"
+#include "form/form1_handlers.h"
+#include "form/form_layout.h"
+#include "form/form_view.h"
 #include "ui/t_form.h"
 
 class QAction;
@@ -22,7 +25,7 @@ class TLabel;
 class TPanel;
 class TRadioButton;
 
-class TForm1 : public TForm, public FormFields {
+class TForm1 : public TForm, public FormView {
   Q_OBJECT
  public:
   explicit TForm1(QWidget* parent = nullptr);
@@ -31,9 +34,16 @@ class TForm1 : public TForm, public FormFields {
   // tab order. Called once, right after construction.
   void LoadDefinition();
 
-  // FormFields: the edit fields' texts and the result labels' captions.
-  std::string FieldText(EditField field) const override;
-  void SetCaption(ResultLabel label, std::string caption) override;
+  // The separator the handlers convert with, from the application object.
+  void SetDecimalSeparator(char separator) { separator_ = separator; }
+
+  // FormView.
+  std::string Text(stelvaro::Component edit) const override;
+  void SetText(stelvaro::Component edit, std::string_view text) override;
+  void SetCaption(stelvaro::Component label, std::string_view caption) override;
+  void Close() override;
+  void OpenLink(std::string_view address) override;
+  char DecimalSeparator() const override { return separator_; }
 
   // Any component or menu entry by its design name, for tests; null if there
   // is none.
@@ -54,28 +64,6 @@ class TForm1 : public TForm, public FormFields {
   QMenuBar* MainMenu1 = nullptr;
   QAction *N1 = nullptr, *N2 = nullptr, *N3 = nullptr, *N4 = nullptr, *N5 = nullptr, *N6 = nullptr, *N7 = nullptr;
 
-  // Event handlers. None catches anything: an error ends the handler and goes
-  // to the application's error reporter.
-  void Button1Click(QObject* Sender);
-  void N3Click(QObject* Sender);
-  void Button1KeyPress(QObject* Sender, char& Key);
-  void Button2Click(QObject* Sender);
-  void N2Click(QObject* Sender);
-  void Button3Click(QObject* Sender);
-  void N4Click(QObject* Sender);
-  void RadioButton1Click(QObject* Sender);
-  void RadioButton2Click(QObject* Sender);
-  void RadioButton3Click(QObject* Sender);
-  void RadioButton4Click(QObject* Sender);
-  void RadioButton5Click(QObject* Sender);
-  void RadioButton6Click(QObject* Sender);
-  void RadioButton7Click(QObject* Sender);
-  void RadioButton8Click(QObject* Sender);
-  void RadioButton9Click(QObject* Sender);
-  void N6Click(QObject* Sender);
-  void Image1Click(QObject* Sender);
-  void N7Click(QObject* Sender);
-
  private:
   void CreateComponents();
   void PlaceComponents();
@@ -85,14 +73,16 @@ class TForm1 : public TForm, public FormFields {
   void ArrangeTabOrder();
   void AssignAccessLetters(const QList<QAction*>& entries);
 
-  void Go();
-  void Clear();
-  void WriteFactor(OptionButton option);
-  TEdit& EditOf(EditField field) const;
-  TLabel& LabelOf(ResultLabel label) const;
+  QWidget* WidgetOf(stelvaro::Component component) const;
+  template <typename T>
+  T& Built(stelvaro::Component component) const;
 
+  Form1Handlers handlers_{*this};
+  std::array<QWidget*, kComponentCount> widgets_{};
+  std::array<QAction*, kMenuEntryCount> actions_{};
   QHash<QString, QObject*> components_;
   int textHeight_ = 13;  // of "0" in the window font, as measured on this screen
+  char separator_ = '.';
 };
 
 // The one main window, set as soon as it exists and reset if building it fails.

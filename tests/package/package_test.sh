@@ -40,6 +40,7 @@ check "package name, version and architecture" \
 for file in usr/libexec/stelvaro/Stelvaro usr/bin/stelvaro-calc usr/share/applications/$id.desktop \
             usr/share/metainfo/$id.metainfo.xml usr/share/man/man1/stelvaro.1.gz usr/share/man/man1/stelvaro-calc.1.gz \
             usr/share/doc/stelvaro/copyright usr/share/doc/stelvaro/changelog.gz \
+            usr/share/doc/stelvaro/examples/clients.tsv \
             usr/share/bash-completion/completions/stelvaro-calc \
             usr/share/icons/hicolor/32x32/apps/$id.png usr/share/icons/hicolor/48x48/apps/$id.png \
             usr/share/icons/hicolor/128x128/apps/$id.png usr/share/icons/hicolor/scalable/apps/$id.svg; do
@@ -130,6 +131,9 @@ check "every file dpkg lists is in place" sh -c "$(declare -f dpkg_); inst='$ins
   dpkg_ -L stelvaro | while read -r path; do [ -e \"$inst\$path\" ] || { echo \"missing \$path\"; exit 1; }; done"
 check "the installed program computes" \
   sh -c "printf '17\\t80\\t1,2\\t17\\t-497\\n' | ${emulator[*]} '$inst/usr/bin/stelvaro-calc' --batch --numbers --separator , | grep -q '^17	110,5	'"
+check "the manual page's batch example runs on the installed example file" \
+  sh -c "${emulator[*]} '$inst/usr/bin/stelvaro-calc' --batch --numbers --header --separator , \
+           '$inst/usr/share/doc/stelvaro/examples/clients.tsv' | sed -n 3p | grep -q '^18	117	'"
 check "man finds both pages where they were installed" \
   sh -c "man -M '$inst/usr/share/man' -w stelvaro && man -M '$inst/usr/share/man' -w stelvaro-calc"
 check "dpkg removes and purges the package" dpkg_ -P stelvaro

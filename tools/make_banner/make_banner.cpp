@@ -1,6 +1,6 @@
-// Draws the banner shown at the top of the About box and writes it as a
-// baseline JPEG of exactly 16384 bytes with JFIF, Adobe, ICC, Photoshop and
-// comment segments.
+// Draws the banner shown at the top right of the main window (Image1) and
+// writes it as a baseline JPEG of exactly 16384 bytes with JFIF, Adobe, ICC,
+// Photoshop and comment segments.
 //
 //   make_banner [OUTPUT]        (default: resources/banner.jpg)
 //

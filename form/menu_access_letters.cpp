@@ -1,4 +1,4 @@
-#include "ui/menu_access_letters.h"
+#include "form/menu_access_letters.h"
 
 #include <bitset>
 
