@@ -299,7 +299,10 @@ void WithApplication(Use use) {
 class DisplayDepthDeathTest : public ::testing::Test {
  protected:
   // A fresh process, not a fork that would inherit this one's cached depth.
-  void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+  // Under a user-mode emulator the program cannot be started anew (the kernel
+  // does not know its processor); there CTest runs each test in a process of
+  // its own, which has asked for no depth yet, so a fork starts as fresh.
+  void SetUp() override { GTEST_FLAG_SET(death_test_style, std::getenv("STELVARO_EMULATED") ? "fast" : "threadsafe"); }
 };
 
 TEST_F(DisplayDepthDeathTest, FirstCallTakesThePrimaryScreensDepthForGood) {

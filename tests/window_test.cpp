@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
+#include <cstdlib>
 
 #include "form/form_layout.h"
 #include "form/links.h"
@@ -434,8 +435,9 @@ TEST_F(Errors, TheRealBoxShowsPlainTextModallyUnderTheTitle) {
 // A mebibyte pasted into the wrist field: the box comes up at once with the
 // middle of the quoted text left out, and the window behind it keeps painting.
 // The deadline is generous; laying out the whole text took many seconds.
+// Under a user-mode emulator every instruction costs many, so ten times as long.
 TEST_F(Errors, AHugeFieldGetsItsBoxAtOnceAndTheWindowKeepsPainting) {
-  constexpr qint64 kDeadlineMs = 3000;
+  const qint64 kDeadlineMs = std::getenv("STELVARO_EMULATED") ? 30000 : 3000;
   Application().SetErrorPresenter(std::make_unique<MessageBoxPresenter>());
   const QString huge = QStringLiteral("Начало") + QString(1 << 20, QLatin1Char('x')) + QStringLiteral("конец");
   form->Edit2->setText(huge);

@@ -24,7 +24,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libmpfr-dev
   clang libclang-rt-14-dev clang-format
-  g++-aarch64-linux-gnu qemu-user python3
+  g++-aarch64-linux-gnu qemu-user mmdebstrap fontconfig python3
   locales
   xvfb xdotool x11-utils x11-xserver-utils x11-apps imagemagick xauth openbox wmctrl
   fonts-liberation

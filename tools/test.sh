@@ -3,12 +3,14 @@
 #  1. the calculation core under AddressSanitizer and UndefinedBehaviorSanitizer,
 #     with a bounded fuzzing run of the conversions and of the extended type
 #     against the x87 unit (STELVARO_FUZZ_SECONDS each, default 45);
-#  2. the core and stelvaro-calc cross-built for arm64, their tests and the
-#     batch digest run under qemu;
-#  3. the core and stelvaro-calc cross-built for Windows with tools/build-windows.sh,
+#  2. the whole program, under CTest;
+#  3. the whole program cross-built for arm64 against an arm64 Debian tree,
+#     its tests (the window's end to end included) and the batch digest run
+#     under qemu; then its window's screenshots compared pixel for pixel with
+#     those of stage 2, and its package's dependencies with the amd64 one's.
+#  4. the core and stelvaro-calc cross-built for Windows with tools/build-windows.sh,
 #     their tests and the batch digest run under Wine, and the installer
-#     installed, run and uninstalled under Wine;
-#  4. the whole program, under CTest, whose summary is the last thing printed.
+#     installed, run and uninstalled under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/install-deps.sh
@@ -36,11 +38,30 @@ fuzz_seconds=${STELVARO_FUZZ_SECONDS:-45}
 ./build-fuzz/tests/fuzz/extended_x87_fuzzer -max_total_time="$fuzz_seconds" -max_len=21 \
   -print_final_stats=1 build-fuzz/x87-corpus tests/fuzz/x87_seeds 2>&1 | tail -n 12 || status=1
 
-echo "== arm64 cross build, tests under qemu"
-cmake -S . -B build-arm64 -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DSTELVARO_GUI=OFF \
-  -DSTELVARO_BENCH=OFF >/dev/null
-cmake --build build-arm64 -j "$jobs"
+echo "== Whole program"
+cmake -S . -B build -G Ninja -DSTELVARO_TESTS=ON -DSTELVARO_BENCH=ON >/dev/null
+cmake --build build -j "$jobs"
+ctest --test-dir build -j "$jobs" --output-on-failure || status=1
+
+echo "== arm64: the whole program cross-built, its tests under qemu"
+arm64_started=$SECONDS
+./tools/build-arm64.sh build-arm64
 ctest --test-dir build-arm64 -j "$jobs" --output-on-failure || status=1
+echo "== arm64: the window as the x86-64 build shows it, and the same package dependencies"
+tests/e2e/same_screenshots_test.sh build/e2e-shots build-arm64/e2e-shots \
+  window_at_start.png window_before_go.png window_after_go.png window_after_clear.png || status=1
+native_debs=$(mktemp -d)
+(cd build && cpack -G DEB -B "$native_debs" >/dev/null)
+native_depends=$(dpkg-deb -f "$native_debs"/stelvaro_*.deb Depends)
+arm64_depends=$(dpkg-deb -f build-arm64/stelvaro_*_arm64.deb Depends)
+rm -rf "$native_debs"
+if [ "$native_depends" = "$arm64_depends" ]; then
+  echo "the arm64 package depends on what the $(dpkg --print-architecture) one does: $arm64_depends"
+else
+  echo "FAILED: Depends differ: $(dpkg --print-architecture) '$native_depends', arm64 '$arm64_depends'"
+  status=1
+fi
+echo "arm64 stage: $(((SECONDS - arm64_started) / 60)) min $(((SECONDS - arm64_started) % 60)) s"
 
 echo "== Windows cross build, tests and installer under Wine"
 windows_start=$SECONDS
@@ -55,9 +76,4 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/build/CMake
 ./tests/windows/installer_test.sh "build-windows/stelvaro-$version-windows-x64-setup.exe" \
   build-windows/build/cli/stelvaro-calc.exe || status=1
 echo "Windows stage: $((SECONDS - windows_start)) s"
-
-echo "== Whole program"
-cmake -S . -B build -G Ninja -DSTELVARO_TESTS=ON -DSTELVARO_BENCH=ON >/dev/null
-cmake --build build -j "$jobs"
-ctest --test-dir build -j "$jobs" --output-on-failure || status=1
 exit "$status"

@@ -8,6 +8,7 @@ Imported by the *_e2e.py scripts beside it; runs nothing by itself.
 import ctypes
 import os
 import select
+import shlex
 import shutil
 import signal
 import subprocess
@@ -41,9 +42,14 @@ SILVER = (0xC0, 0xC0, 0xC0)  # fixed, whatever the desktop's colours
 
 PR_SET_PDEATHSIG = 1
 
+# A program built for another processor runs under the emulator this names
+# (its command and options, as a shell would split them), and takes longer.
+EMULATOR = shlex.split(os.environ.get("STELVARO_E2E_EMULATOR", ""))
+EMULATED_SLOWDOWN = 6 if EMULATOR else 1
+
 # Every wait is a poll against one of these.
-STARTUP_TIMEOUT = 20.0
-UI_TIMEOUT = 5.0
+STARTUP_TIMEOUT = 20.0 * EMULATED_SLOWDOWN
+UI_TIMEOUT = 5.0 * EMULATED_SLOWDOWN
 POLL_INTERVAL = 0.05
 
 
@@ -110,6 +116,13 @@ def die_with_parent():
     inside the accessibility library, what it started goes too."""
     libc = ctypes.CDLL(None, use_errno=True)
     libc.prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
+def program_command(program, *arguments):
+    """The command line that runs the program under test, through the
+    emulator when there is one (which keeps the process id: user-mode
+    emulation runs the program in its own process)."""
+    return [*EMULATOR, program, *arguments]
 
 
 def stop_process(proc, name):

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Without a display the program must say so in one line and exit with 1,
 # neither aborting nor dumping core.
-# Usage: no_display_test.sh PROGRAM
+# Usage: no_display_test.sh PROGRAM [EMULATOR...]
 set -uo pipefail
 program=$1
+shift
+emulator=("$@")
 passed=0
 failed=0
 out=$(mktemp)
@@ -12,7 +14,7 @@ trap 'rm -f "$out"' EXIT
 expect_clean_exit() {  # DESCRIPTION, then the environment and program to run
   local what=$1
   shift
-  env "$@" "$program" >/dev/null 2>"$out"
+  env "$@" "${emulator[@]}" "$program" >/dev/null 2>"$out"
   local status=$?
   if [ "$status" -eq 1 ] && grep -q '^stelvaro: cannot open a display' "$out" && ! grep -qi 'abort\|core' "$out"; then
     passed=$((passed + 1))

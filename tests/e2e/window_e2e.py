@@ -6,8 +6,8 @@ Usage (inside a D-Bus session of its own):
     dbus-run-session -- /usr/bin/python3 window_e2e.py PATH/TO/Stelvaro OUTPUT_DIR
 
 Needs Debian's python3-pyatspi, at-spi2-core, dbus, xvfb, xdotool and
-imagemagick. Leaves OUTPUT_DIR/window_before_go.png, window_after_go.png and
-window_after_clear.png.
+imagemagick. Leaves OUTPUT_DIR/window_at_start.png, window_before_go.png,
+window_after_go.png and window_after_clear.png.
 """
 
 import os
@@ -22,8 +22,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import (  # noqa: E402
     EMPTY_BODY, EMPTY_NUTRITION, EXPECTED_BODY, EXPECTED_NUTRITION, SILVER, STARTUP_TIMEOUT, TITLE,
     UI_TIMEOUT, Checks, Fatal, X, describe, die_with_parent, enable_accessibility, expect_lines,
-    find_program_ui, patch_colours, poll, program_and_output, rgb_pixels, start_xvfb, step,
-    stop_process, wait_lines, wait_value)
+    find_program_ui, patch_colours, poll, program_and_output, program_command, rgb_pixels,
+    start_xvfb, step, stop_process, wait_lines, wait_value)
 
 EXPECTED_GEOMETRY = (375, 30, 615, 373)
 BAD_WRIST_MESSAGE = "'abc' is not a valid floating point value."
@@ -69,7 +69,7 @@ def scenario(checks, program, out_dir, x, program_env):
     import pyatspi
 
     step(f"starting {program} on {x.display}")
-    proc = subprocess.Popen([program], env=program_env, preexec_fn=die_with_parent)
+    proc = subprocess.Popen(program_command(program), env=program_env, preexec_fn=die_with_parent)
     try:
         run_program(checks, pyatspi, proc, out_dir, x)
     finally:
@@ -125,6 +125,7 @@ class Window:
 def run_program(checks, pyatspi, proc, out_dir, x):
     window = open_window(checks, pyatspi, proc, x)
     check_start(checks, window, proc)
+    window.screenshot(os.path.join(out_dir, "window_at_start.png"))
     origin, shots = go_with_the_mouse(checks, window, out_dir)
     clear_and_check_client_pixels(checks, window, out_dir, origin, shots)
     go_from_the_keyboard(checks, window)

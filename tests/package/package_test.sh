@@ -4,9 +4,14 @@
 # the launcher and metadata validate and that lintian finds nothing to say;
 # then installs it into a private root with dpkg, checks it there, removes
 # and purges it, and checks that nothing is left.
-# Usage: package_test.sh BUILD_DIR
+# A cross build's package is checked the same way: its programs run under the
+# emulator given, and dpkg installs it despite the foreign architecture.
+# Usage: package_test.sh BUILD_DIR [ARCH EMULATOR...]
 set -uo pipefail
 build=$1
+arch=${2:-$(dpkg --print-architecture)}
+shift $(($# < 2 ? $# : 2))
+emulator=("$@")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 passed=0
@@ -24,7 +29,6 @@ check() {  # check DESCRIPTION COMMAND...
 }
 
 (cd "$build" && cpack -G DEB -B "$work/pkg" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; echo "0 passed, 1 failed"; exit 1; }
-arch=$(dpkg --print-architecture)
 deb=$work/pkg/stelvaro_3.0_$arch.deb
 [ -f "$deb" ] || { echo "no $deb among:"; ls "$work/pkg"; echo "0 passed, 1 failed"; exit 1; }
 dpkg-deb -x "$deb" "$work/root"
@@ -95,9 +99,9 @@ for option in --version --help --batch --numbers --header --separator -- --wrist
     sh -c "$(declare -f manual); manual '$root/usr/share/man/man1/stelvaro-calc.1.gz' | grep -qe '$option'"
 done
 
-calc=$root/usr/bin/stelvaro-calc
-check "packaged stelvaro-calc computes" sh -c "'$calc' --wrist 17 --weight 80 --life active --gain normally --goal lose --separator , | grep -qx 'Новая норма калорий  2525 ккал'"
-check "packaged stelvaro-calc names its version" test "$("$calc" --version)" = "stelvaro-calc 3.0"
+calc=("${emulator[@]}" "$root/usr/bin/stelvaro-calc")
+check "packaged stelvaro-calc computes" sh -c "${calc[*]} --wrist 17 --weight 80 --life active --gain normally --goal lose --separator , | grep -qx 'Новая норма калорий  2525 ккал'"
+check "packaged stelvaro-calc names its version" test "$("${calc[@]}" --version)" = "stelvaro-calc 3.0"
 
 # Completion as bash-completion loads it on demand: found by the command's
 # name in the data directory the package installs into.
@@ -118,15 +122,17 @@ check "bash completes long options with their =" test "$(completes stelvaro-calc
 inst=$work/inst
 mkdir -p "$inst/var/lib/dpkg/info" "$inst/var/lib/dpkg/updates"
 touch "$inst/var/lib/dpkg/status"
-dpkg_() { dpkg --root="$inst" --force-not-root --force-depends --log=/dev/null "$@"; }
+foreign=""
+[ "$arch" = "$(dpkg --print-architecture)" ] || foreign=--force-architecture
+dpkg_() { dpkg --root="$inst" --force-not-root --force-depends $foreign --log=/dev/null "$@"; }
 check "dpkg installs the package" dpkg_ -i "$deb"
 check "dpkg records it as installed" sh -c "$(declare -f dpkg_); inst='$inst'; dpkg_ -s stelvaro | grep -qx 'Status: install ok installed'"
 check "every file dpkg lists is in place" sh -c "$(declare -f dpkg_); inst='$inst'
   dpkg_ -L stelvaro | while read -r path; do [ -e \"$inst\$path\" ] || { echo \"missing \$path\"; exit 1; }; done"
 check "the installed program computes" \
-  sh -c "printf '17\\t80\\t1,2\\t17\\t-497\\n' | '$inst/usr/bin/stelvaro-calc' --batch --numbers --separator , | grep -q '^17	110,5	'"
+  sh -c "printf '17\\t80\\t1,2\\t17\\t-497\\n' | ${emulator[*]} '$inst/usr/bin/stelvaro-calc' --batch --numbers --separator , | grep -q '^17	110,5	'"
 check "the manual page's batch example runs on the installed example file" \
-  sh -c "'$inst/usr/bin/stelvaro-calc' --batch --numbers --header --separator , \
+  sh -c "${emulator[*]} '$inst/usr/bin/stelvaro-calc' --batch --numbers --header --separator , \
            '$inst/usr/share/doc/stelvaro/examples/clients.tsv' | sed -n 3p | grep -q '^18	117	'"
 check "man finds both pages where they were installed" \
   sh -c "man -M '$inst/usr/share/man' -w stelvaro && man -M '$inst/usr/share/man' -w stelvaro-calc"

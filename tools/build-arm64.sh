@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds the whole program for arm64 (the window, stelvaro-calc and their
+# tests) into DIR, cross-compiled against an arm64 Debian tree made first when
+# missing, and packs the arm64 Debian package there.
+# Usage: tools/build-arm64.sh DIR
+set -euo pipefail
+if [ $# -ne 1 ]; then
+  echo "usage: $0 DIR" >&2
+  exit 2
+fi
+dir=$(realpath -m "$1")
+cd "$(dirname "$0")/.."
+
+sysroot=${STELVARO_ARM64_SYSROOT:-${XDG_CACHE_HOME:-$HOME/.cache}/stelvaro/sysroot-arm64}
+# Making the tree takes root; reusing it does not.
+if [ "$(id -u)" -eq 0 ] || [ -f "$sysroot/.stelvaro-sysroot" ]; then
+  sysroot=$(./tools/make-arm64-sysroot.sh "$sysroot")
+else
+  sysroot=$(sudo ./tools/make-arm64-sysroot.sh "$sysroot")
+fi
+
+cmake -S . -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
+  -DSTELVARO_ARM64_SYSROOT="$sysroot" -DSTELVARO_BENCH=OFF >/dev/null
+cmake --build "$dir" -j "$(nproc)"
+(cd "$dir" && cpack -G DEB >/dev/null)
+
+echo "arm64 build in $dir:"
+echo "  the window:    $dir/app/Stelvaro"
+echo "  stelvaro-calc: $dir/cli/stelvaro-calc"
+echo "  the package:   $(ls "$dir"/stelvaro_*_arm64.deb)"
+echo "  its tests:     ctest --test-dir $dir   (they run under qemu-aarch64 in $sysroot)"
