@@ -6,12 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace stelvaro {
+#include "form/fatal_error_text.h"
 
-// "Exception <class> in module <file> at <address>." and the message on the
-// next line, with a full stop appended unless it already ends in one.
-std::string FatalErrorText(std::string_view className, std::string_view module, const void* address,
-                           std::string_view message);
+namespace stelvaro {
 
 // Builds the text for the error and shows it; needs a running QApplication for
 // the box. The address is where start-up was given up: the code that called

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Windows build, from Debian: libjpeg-turbo for MinGW-w64 when it is not
-# built yet, the programs and their tests (cross-built with
+# built yet, the programs (the native window Stelvaro.exe and
+# stelvaro-calc.exe) and their tests (cross-built with
 # cmake/x86_64-w64-mingw32.cmake), a portable .zip and an installer.
 # Usage: build-windows.sh DIR
 #   DIR/build              the CMake build folder (ctest --test-dir DIR/build
@@ -30,21 +31,24 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$out/build/CMakeCache.tx
 stage=$out/stage
 rm -rf "$stage"
 mkdir -p "$stage"
+x86_64-w64-mingw32-strip -o "$stage/Stelvaro.exe" "$out/build/win32/Stelvaro.exe"
 x86_64-w64-mingw32-strip -o "$stage/stelvaro-calc.exe" "$out/build/cli/stelvaro-calc.exe"
 sed -e 's/$/\r/' "$root/LICENSE" >"$stage/LICENSE.txt"
 sed -e "s/@VERSION@/$version/g" -e 's/$/\r/' "$root/resources/windows/README.txt" >"$stage/README.txt"
 cp "$root/resources/icons/stelvaro.ico" "$stage/stelvaro.ico"
 
 # The programs must stand alone: nothing but the system's own DLLs.
-imports=$(x86_64-w64-mingw32-objdump -p "$stage/stelvaro-calc.exe" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z')
-for dll in $imports; do
-  case "$dll" in
-    kernel32.dll | msvcrt.dll | user32.dll | gdi32.dll | advapi32.dll | shell32.dll | comctl32.dll) ;;
-    *)
-      echo "build-windows: stelvaro-calc.exe needs $dll, which Windows does not have" >&2
-      exit 1
-      ;;
-  esac
+for program in Stelvaro.exe stelvaro-calc.exe; do
+  imports=$(x86_64-w64-mingw32-objdump -p "$stage/$program" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z')
+  for dll in $imports; do
+    case "$dll" in
+      kernel32.dll | msvcrt.dll | user32.dll | gdi32.dll | advapi32.dll | shell32.dll | comctl32.dll) ;;
+      *)
+        echo "build-windows: $program needs $dll, which Windows does not have" >&2
+        exit 1
+        ;;
+    esac
+  done
 done
 
 name=stelvaro-$version-windows-x64
@@ -55,13 +59,13 @@ rm -f "$zip" "$setup"
 # sources give the same archive.
 mkdir -p "$out/zip/Stelvaro"
 rm -f "$out/zip/Stelvaro/"*
-cp "$stage/stelvaro-calc.exe" "$stage/LICENSE.txt" "$stage/README.txt" "$out/zip/Stelvaro/"
+cp "$stage/Stelvaro.exe" "$stage/stelvaro-calc.exe" "$stage/LICENSE.txt" "$stage/README.txt" "$out/zip/Stelvaro/"
 # (the last commit's; outside a git checkout, now: a zip holds no date before 1980)
 touch -d "@$(git -C "$root" log -1 --format=%ct 2>/dev/null || date +%s)" "$out/zip/Stelvaro" "$out/zip/Stelvaro/"*
 (cd "$out/zip" && TZ=UTC zip -q -X -r "$zip" Stelvaro)
 
 makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DOUTFILE="$setup" "$root/resources/windows/stelvaro.nsi"
 
-echo "Windows programs: $out/build/cli/stelvaro-calc.exe"
+echo "Windows programs: $out/build/win32/Stelvaro.exe $out/build/cli/stelvaro-calc.exe"
 echo "Portable archive: $zip"
 echo "Installer:        $setup"

@@ -8,9 +8,10 @@
 #     its tests (the window's end to end included) and the batch digest run
 #     under qemu; then its window's screenshots compared pixel for pixel with
 #     those of stage 2, and its package's dependencies with the amd64 one's.
-#  4. the core and stelvaro-calc cross-built for Windows with tools/build-windows.sh,
-#     their tests and the batch digest run under Wine, and the installer
-#     installed, run and uninstalled under Wine.
+#  4. the window and stelvaro-calc cross-built for Windows with
+#     tools/build-windows.sh, their tests and the batch digest run under Wine,
+#     the native window end to end under Wine on an Xvfb of its own, and the
+#     installer installed, run and uninstalled under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/install-deps.sh
@@ -74,6 +75,6 @@ STELVARO_JOBS=$jobs ./tools/build-windows.sh build-windows
 ) || status=1
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/build/CMakeCache.txt)
 ./tests/windows/installer_test.sh "build-windows/stelvaro-$version-windows-x64-setup.exe" \
-  build-windows/build/cli/stelvaro-calc.exe || status=1
+  build-windows/build/cli/stelvaro-calc.exe build-windows/build/win32/Stelvaro.exe || status=1
 echo "Windows stage: $((SECONDS - windows_start)) s"
 exit "$status"

@@ -17,6 +17,8 @@ ManifestDPIAware true
 ; The command line's entry: a console window in the program's folder, with
 ; the program's help in it.
 !define CALC_SHORTCUT "$SMPROGRAMS\Stelvaro command line.lnk"
+; The window's entry, with the icon from the program itself.
+!define WINDOW_SHORTCUT "$SMPROGRAMS\Stelvaro.lnk"
 
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
@@ -43,14 +45,13 @@ FunctionEnd
 
 Section "Stelvaro"
   SetOutPath "$INSTDIR"
+  File "${STAGE}\Stelvaro.exe"
   File "${STAGE}\stelvaro-calc.exe"
   File "${STAGE}\LICENSE.txt"
   File "${STAGE}\README.txt"
   File "${STAGE}\stelvaro.ico"
-  ; The window's program and its Start-menu entry join here:
-  ;   File "${STAGE}\Stelvaro.exe"
-  ;   CreateShortcut "$SMPROGRAMS\Stelvaro.lnk" "$INSTDIR\Stelvaro.exe" "" "$INSTDIR\Stelvaro.exe" 0
-  ; and the uninstaller's section removes them.
+  CreateShortcut "${WINDOW_SHORTCUT}" "$INSTDIR\Stelvaro.exe" "" "$INSTDIR\Stelvaro.exe" 0 SW_SHOWNORMAL "" \
+    "Body proportions and daily nutrition for weight training"
   CreateShortcut "${CALC_SHORTCUT}" "$SYSDIR\cmd.exe" '/k ""$INSTDIR\stelvaro-calc.exe" --help"' \
     "$INSTDIR\stelvaro.ico" 0 SW_SHOWNORMAL "" "Stelvaro's command-line calculator"
 
@@ -58,7 +59,7 @@ Section "Stelvaro"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "Stelvaro"
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\stelvaro.ico"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\Stelvaro.exe,0"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\Uninstall.exe"'
   WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /S'
@@ -69,7 +70,9 @@ SectionEnd
 ; Only what the installer put there: a folder the user chose may hold other
 ; files, which stay, and then so does the folder.
 Section "Uninstall"
+  Delete "${WINDOW_SHORTCUT}"
   Delete "${CALC_SHORTCUT}"
+  Delete "$INSTDIR\Stelvaro.exe"
   Delete "$INSTDIR\stelvaro-calc.exe"
   Delete "$INSTDIR\LICENSE.txt"
   Delete "$INSTDIR\README.txt"

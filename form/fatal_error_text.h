@@ -1,0 +1,15 @@
+#pragma once
+// The text of the fatal box for an error before the message loop runs, which
+// both front ends show under "Application Error".
+
+#include <string>
+#include <string_view>
+
+namespace stelvaro {
+
+// "Exception <class> in module <file> at <address>." and the message on the
+// next line, with a full stop appended unless it already ends in one.
+std::string FatalErrorText(std::string_view className, std::string_view module, const void* address,
+                           std::string_view message);
+
+}  // namespace stelvaro
