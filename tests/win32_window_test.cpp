@@ -7,9 +7,11 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "calc/decimal_separator.h"
 #include "form/form_layout.h"
 #include "win32/application_title.h"
 #include "win32/t_application.h"
@@ -190,6 +192,27 @@ TEST_F(Win32Window, ScrollBarsShowOnlyWhenTheContentDoesNotFit) {
   EXPECT_EQ(bars(), std::pair(true, true));
   SetWindowPos(form_->Handle(), nullptr, 0, 0, 1000, 700, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   EXPECT_EQ(bars(), std::pair(false, false));
+}
+
+TEST_F(Win32Window, ASettingsChangeReadsTheSeparatorAgain) {
+  form_->SetDecimalSeparator('#');
+  SendMessageW(application_->Handle(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+  EXPECT_EQ(form_->DecimalSeparator(), ReadDecimalSeparator());
+}
+
+// Closing the window, by its close box (or Alt+F4) or by Exit on the menu,
+// asks the loop to end: the quit request is queued, the window still there.
+TEST_F(Win32Window, CloseBoxAndExitEntryEndTheLoop) {
+  for (const auto& [what, message, wParam] :
+       {std::tuple{"close box", UINT{WM_CLOSE}, WPARAM{0}},
+        std::tuple{"Menu, Exit", UINT{WM_COMMAND}, WPARAM(kMenuIdBase + IndexOf(MenuEntry::N4))}}) {
+    SCOPED_TRACE(what);
+    SendMessageW(form_->Handle(), message, wParam, 0);
+    MSG quit{};
+    EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(quit.wParam, 0u) << "exit code";
+    EXPECT_TRUE(IsWindow(form_->Handle()));
+  }
 }
 
 }  // namespace

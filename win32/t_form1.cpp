@@ -29,6 +29,10 @@ HFONT NewWindowFont(int height, bool bold) {
                      kWindowFontFace);
 }
 
+// One line, tabs expanded, an ampersand marking an access letter: how a
+// label measures and draws its caption.
+constexpr UINT kLabelTextFormat = DT_LEFT | DT_TOP | DT_SINGLELINE | DT_EXPANDTABS;
+
 bool IsWindowed(ComponentKind kind) { return kind != ComponentKind::Label && kind != ComponentKind::Image; }
 
 // The component a control or menu identifier stands for.
@@ -143,8 +147,9 @@ HWND TForm1::ParentOf(const ComponentDefinition& definition) const {
 
 // Each component of the definition, in creation order, under its parent.
 // Labels and the picture have no window in the design; here they are STATIC
-// and TImage windows kept below every windowed control of their parent, which
-// paints the same and lets screen readers (and programs) read the lines.
+// (drawn by us) and TImage windows kept below every windowed control of their
+// parent, which paints the same and lets screen readers (and programs) read
+// the lines.
 void TForm1::CreateComponents() {
   for (const ComponentDefinition& definition : FormComponents()) {
     const HWND parent = ParentOf(definition);
@@ -155,8 +160,10 @@ void TForm1::CreateComponents() {
     const wchar_t* windowClass = nullptr;
     switch (definition.kind) {
       case ComponentKind::Label:
+        // Drawn by us, with the very call that measured it, so that the text
+        // always fits the size it was given.
         windowClass = L"Static";
-        style |= SS_LEFTNOWORDWRAP;
+        style |= SS_OWNERDRAW;
         break;
       case ComponentKind::Image: windowClass = kImageClass; break;
       case ComponentKind::Button:
@@ -290,6 +297,21 @@ void TForm1::AssignDropDownLetters(HMENU dropDown) {
   }
 }
 
+// A label fills its whole rectangle with its parent's colour, then draws its
+// caption from the top-left corner.
+void TForm1::DrawLabel(const DRAWITEMSTRUCT& item) {
+  const ComponentDefinition* definition = DefinitionOf(item.hwndItem);
+  if (definition == nullptr || definition->kind != ComponentKind::Label) return;
+  FillRect(item.hDC, &item.rcItem, BrushOf(GetParent(item.hwndItem)));
+  const std::wstring& caption = captions_[IndexOf(definition->id)];
+  HGDIOBJ previous = SelectObject(item.hDC, reinterpret_cast<HGDIOBJ>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0)));
+  SetBkMode(item.hDC, TRANSPARENT);
+  SetTextColor(item.hDC, GetSysColor(COLOR_WINDOWTEXT));
+  RECT area = item.rcItem;
+  DrawTextW(item.hDC, caption.c_str(), static_cast<int>(caption.size()), &area, kLabelTextFormat);
+  SelectObject(item.hDC, previous);
+}
+
 // A label takes the size of its caption in its font, measured as one line
 // with tabs expanded (an empty one as a blank), and grows to the right.
 void TForm1::SizeLabel(Component label) {
@@ -299,8 +321,7 @@ void TForm1::SizeLabel(Component label) {
   HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
   RECT measured{};
   const std::wstring_view measuredText = caption.empty() ? std::wstring_view(L" ") : std::wstring_view(caption);
-  DrawTextW(dc, measuredText.data(), static_cast<int>(measuredText.size()), &measured,
-            DT_CALCRECT | DT_SINGLELINE | DT_EXPANDTABS);
+  DrawTextW(dc, measuredText.data(), static_cast<int>(measuredText.size()), &measured, DT_CALCRECT | kLabelTextFormat);
   SelectObject(dc, previous);
   ReleaseDC(control, dc);
   SetWindowPos(control, nullptr, 0, 0, measured.right - measured.left, measured.bottom - measured.top,
@@ -692,6 +713,7 @@ LRESULT TForm1::OnFormMessage(HWND window, UINT message, WPARAM wParam, LPARAM l
       SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
       return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
     }
+    case WM_DRAWITEM: DrawLabel(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
     case WM_INITMENUPOPUP: AssignDropDownLetters(reinterpret_cast<HMENU>(wParam)); return 0;
     case WM_ACTIVATE:
       if (LOWORD(wParam) == WA_INACTIVE) {
@@ -755,6 +777,7 @@ LRESULT TForm1::OnPanelMessage(HWND panel, UINT message, WPARAM wParam, LPARAM l
       SetBkColor(dc, colour.lbColor);
       return reinterpret_cast<LRESULT>(brush);
     }
+    case WM_DRAWITEM: DrawLabel(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
     case WM_COMMAND: OnCommand(wParam, lParam); return 0;
     default: break;
   }

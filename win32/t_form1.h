@@ -86,6 +86,7 @@ class TForm1 final : public FormView {
   void FocusControl(HWND control, bool fromKeyboard);
   void RestoreFocus();
   void SizeLabel(Component label);
+  void DrawLabel(const DRAWITEMSTRUCT& item);
   void UpdateScrollBars();
   void ScrollTo(int x, int y);
   void OnScroll(int bar, WPARAM wParam);

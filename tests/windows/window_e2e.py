@@ -136,7 +136,8 @@ def main():
         focused = harness.poll(lambda: probe.form()["focused"] == "Button1", harness.UI_TIMEOUT)
         checks.check("at start the Go button has the focus", focused, probe.form()["focused"])
         code, out = probe.run("check")
-        checks.check("every control is as the window's definition has it", code == 0, out)
+        print(out, end="")
+        checks.check("every control is as the window's definition has it", code == 0)
         x.screenshot(os.path.join(out_dir, "windows_at_start.png"), (0, 0, 1024, 768))
 
         harness.step("17 cm, 80 kg, Активный, Нормально, Сбросить, Go, with the mouse and the keyboard")
@@ -193,6 +194,23 @@ def main():
         checks.check("Enter on the Go button shows the twelve lines",
                      got == (harness.EXPECTED_BODY, harness.EXPECTED_NUTRITION),
                      harness.describe(got, harness.EXPECTED_BODY, harness.EXPECTED_NUTRITION))
+
+        harness.step("the arrow keys among the options of a group")
+        # From the Go button, Shift+Tab goes back to the last group's checked option.
+        x.key("shift+Tab")
+        on_option = harness.poll(lambda: probe.form()["focused"] == "RadioButton8", harness.UI_TIMEOUT)
+        checks.check("Shift+Tab from Go reaches the goal group's checked option", on_option,
+                     probe.form()["focused"])
+        x.key("Right")
+        moved = harness.poll(lambda: probe.form()["focused"] == "RadioButton9" and
+                             probe.controls()["RadioButton9"][3], harness.UI_TIMEOUT)
+        checks.check("Right moves to the next option, which becomes checked, as native options do", moved,
+                     probe.form()["focused"])
+        checks.check("and writes its factor", probe.controls()["Edit5"][5] == "314", probe.controls()["Edit5"][5])
+        x.key("Left")
+        harness.poll(lambda: probe.controls()["Edit5"][5] == "-497", harness.UI_TIMEOUT)
+        x.key("Tab")
+        harness.poll(lambda: probe.form()["focused"] == "Button1", harness.UI_TIMEOUT)
 
         harness.step("a wrist that is not a number")
         type_into("Edit2", "abc")

@@ -93,6 +93,7 @@ std::string_view ExpectedClass(ComponentKind kind) {
 struct TextSize {
   int zeroHeight;
   int cellHeight;
+  std::string face;  // what the system gave for the face asked for
 };
 
 TextSize MeasureTextSize() {
@@ -106,10 +107,12 @@ TextSize MeasureTextSize() {
   GetTextExtentPoint32W(screen, L"0", 1, &zero);
   TEXTMETRICW metrics{};
   GetTextMetricsW(screen, &metrics);
+  wchar_t face[LF_FACESIZE] = {};
+  GetTextFaceW(screen, LF_FACESIZE, face);
   SelectObject(screen, previous);
   DeleteObject(font);
   ReleaseDC(nullptr, screen);
-  return {static_cast<int>(zero.cy), static_cast<int>(metrics.tmHeight)};
+  return {static_cast<int>(zero.cy), static_cast<int>(metrics.tmHeight), stelvaro::Narrow(face)};
 }
 
 // Where a control should stand: as designed when "0" is 13 pixels high, else
@@ -127,7 +130,7 @@ RECT ExpectedPlace(const ComponentDefinition& definition, TextSize text) {
 int Check(HWND form) {
   int faults = 0;
   const TextSize text = MeasureTextSize();
-  std::printf("the text \"0\" is %d pixels high in the window font: %s\n", text.zeroHeight,
+  std::printf("the window font is %s; the text \"0\" is %d pixels high in it: %s\n", text.face.c_str(), text.zeroHeight,
               text.zeroHeight == stelvaro::kDesignTextHeight ? "nothing scaled" : "places scaled");
   auto fault = [&](const ComponentDefinition& definition, const std::string& what) {
     std::printf("%.*s: %s\n", static_cast<int>(definition.name.size()), definition.name.data(), what.c_str());
