@@ -5,8 +5,7 @@
 
 #include "app/application_title.h"
 #include "calc/decimal_separator.h"
-#include "calc/error_text.h"
-#include "calc/errors.h"
+#include "form/error_box_text.h"
 #include "ui/handler_errors.h"
 #include "ui/t_form1.h"
 
@@ -71,19 +70,9 @@ void TApplication::SetErrorPresenter(std::unique_ptr<ErrorPresenter> presenter) 
 void TApplication::ReportError(std::exception_ptr error) {
   // A mouse operation in progress is abandoned.
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-  std::string message;
-  try {
-    std::rethrow_exception(error);
-  } catch (const EAbort&) {
-    return;
-  } catch (const Exception& raised) {
-    message = raised.Message();
-  } catch (const std::exception& raised) {
-    message = raised.what();
-  } catch (...) {
-    message = "Unknown error";
-  }
-  presenter_->Show(title_, QString::fromStdString(ErrorBoxText(message)));
+  const std::optional<std::string> text = ErrorBoxTextFor(std::move(error));
+  if (!text) return;  // EAbort: silent
+  presenter_->Show(title_, QString::fromStdString(*text));
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {

@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "calc/decimal_separator.h"
-#include "calc/error_text.h"
 #include "calc/errors.h"
+#include "form/error_box_text.h"
 #include "win32/application_title.h"
 #include "win32/resource_names.h"
 #include "win32/t_form1.h"
 #include "win32/wide_text.h"
+#include "win32/window_owner.h"
 
 namespace stelvaro {
 namespace {
@@ -113,19 +114,9 @@ void TApplication::Guard(const std::function<void()>& work) {
 void TApplication::ReportError(std::exception_ptr error) {
   // A mouse operation in progress is abandoned.
   if (HWND captured = GetCapture(); captured != nullptr) SendMessageW(captured, WM_CANCELMODE, 0, 0);
-  std::string message;
-  try {
-    std::rethrow_exception(error);
-  } catch (const EAbort&) {
-    return;
-  } catch (const Exception& raised) {
-    message = raised.Message();
-  } catch (const std::exception& raised) {
-    message = raised.what();
-  } catch (...) {
-    message = "Unknown error";
-  }
-  ShowBox(Widen(ErrorBoxText(message)));
+  const std::optional<std::string> text = ErrorBoxTextFor(std::move(error));
+  if (!text) return;  // EAbort: silent
+  ShowBox(Widen(*text));
 }
 
 // Modal to the whole program: every window of it that could take input is
@@ -145,7 +136,21 @@ void TApplication::ShowBox(const std::wstring& text) {
       reinterpret_cast<LPARAM>(&disabled));
   std::erase(disabled, window_);  // the box's owner: the box itself disables it
   for (HWND window : disabled) EnableWindow(window, FALSE);
+  // The box comes up centred on its owner: on the active window's monitor,
+  // the hidden window stands at that monitor's centre while the box shows.
+  RECT home{};
+  GetWindowRect(window_, &home);
+  HMONITOR monitor = active != nullptr ? MonitorFromWindow(active, MONITOR_DEFAULTTONEAREST) : nullptr;
+  const bool moved = monitor != nullptr && monitor != MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST);
+  if (moved) {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    GetMonitorInfoW(monitor, &info);
+    SetWindowPos(window_, nullptr, (info.rcMonitor.left + info.rcMonitor.right) / 2,
+                 (info.rcMonitor.top + info.rcMonitor.bottom) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
   presenter_(window_, text, title_);
+  if (moved) SetWindowPos(window_, nullptr, home.left, home.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   for (HWND window : disabled) EnableWindow(window, TRUE);
   if (active != nullptr && IsWindow(active)) SetActiveWindow(active);
   if (focused != nullptr && IsWindow(focused)) SetFocus(focused);
@@ -160,18 +165,11 @@ void TApplication::ReadSettings() {
 }
 
 LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE)
-    SetWindowLongPtrW(window, GWLP_USERDATA,
-                      reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
-  auto* application = reinterpret_cast<TApplication*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  auto* application = OwnerOf<TApplication>(window, message, lParam);
   if (application == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-  LRESULT result = 0;
-  bool answered = false;
-  application->Guard([&] {
-    result = application->OnMessage(window, message, wParam, lParam);
-    answered = true;
-  });
-  return answered ? result : DefWindowProcW(window, message, wParam, lParam);
+  return AnswerGuarded([application](const std::function<void()>& work) { application->Guard(work); },
+                       [&] { return application->OnMessage(window, message, wParam, lParam); }, window, message, wParam,
+                       lParam);
 }
 
 LRESULT TApplication::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "calc/errors.h"
-#include "form/banner_picture.h"
 #include "form/menu_access_letters.h"
+#include "win32/banner_bitmap.h"
+#include "win32/panel_face.h"
 #include "win32/resource_names.h"
 #include "win32/wide_text.h"
+#include "win32/window_owner.h"
 
 namespace stelvaro {
 namespace {
@@ -65,7 +67,7 @@ std::span<const std::uint8_t> BannerBytes(HINSTANCE instance) {
 void TForm1::RegisterClasses(HINSTANCE instance) {
   WNDCLASSEXW form{};
   form.cbSize = sizeof form;
-  form.lpfnWndProc = FormProc;
+  form.lpfnWndProc = WindowProc<&TForm1::OnFormMessage>;
   form.hInstance = instance;
   form.hIcon = LoadIconW(instance, kMainIconName);
   form.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
@@ -73,14 +75,14 @@ void TForm1::RegisterClasses(HINSTANCE instance) {
   form.lpszClassName = kFormClass;
   WNDCLASSEXW panel{};
   panel.cbSize = sizeof panel;
-  panel.lpfnWndProc = PanelProc;
+  panel.lpfnWndProc = WindowProc<&TForm1::OnPanelMessage>;
   panel.hInstance = instance;
   panel.hCursor = form.hCursor;
   panel.lpszClassName = kPanelClass;
   WNDCLASSEXW image{};
   image.cbSize = sizeof image;
   image.style = CS_DBLCLKS;  // a double click's second press must not count as a click
-  image.lpfnWndProc = ImageProc;
+  image.lpfnWndProc = WindowProc<&TForm1::OnImageMessage>;
   image.hInstance = instance;
   image.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32649));  // IDC_HAND
   image.lpszClassName = kImageClass;
@@ -559,130 +561,35 @@ void TForm1::OnScroll(int bar, WPARAM wParam) {
   }
 }
 
-// From the outside in: the raised outer bevel, the lowered inner one, then
-// the panel's colour; children paint over the bevels where they lie on them.
 void TForm1::PaintPanel(HWND panel, HDC dc) {
   RECT client{};
   GetClientRect(panel, &client);
-  const COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT);
-  const COLORREF dark = GetSysColor(COLOR_BTNSHADOW);
-  auto fill = [dc](int left, int top, int right, int bottom, COLORREF colour) {
-    if (right <= left || bottom <= top) return;
-    const RECT area{left, top, right, bottom};
-    SetBkColor(dc, colour);
-    ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &area, nullptr, 0, nullptr);
-  };
-  // One frame: top and left lines in the first colour, right and bottom ones
-  // (their far corners included) in the second.
-  auto bevel = [&](RECT r, COLORREF topLeft, COLORREF bottomRight) {
-    fill(r.left, r.top, r.right - 1, r.top + 1, topLeft);
-    fill(r.left, r.top, r.left + 1, r.bottom - 1, topLeft);
-    fill(r.right - 1, r.top, r.right, r.bottom, bottomRight);
-    fill(r.left, r.bottom - 1, r.right, r.bottom, bottomRight);
-  };
-  bevel(client, light, dark);
-  bevel(RECT{client.left + 1, client.top + 1, client.right - 1, client.bottom - 1}, dark, light);
-  const RECT interior{client.left + 2, client.top + 2, client.right - 2, client.bottom - 2};
-  if (interior.right > interior.left && interior.bottom > interior.top) FillRect(dc, &interior, BrushOf(panel));
+  PaintPanelFace(dc, client, BrushOf(panel));
 }
 
-// The banner at its own size from the top-left corner, decoded once at its
-// first paint; the rest of the control shows the window's background.
+// The banner at its own size from the top-left corner, decoded at its first
+// paint; the rest of the control shows the window's background.
 void TForm1::PaintImage(HDC dc) {
-  HWND image = ControlOf(Component::Image1);
   RECT client{};
-  GetClientRect(image, &client);
-  if (banner_.empty()) {
-    BannerPicture picture = DecodeBannerPicture(BannerBytes(instance_), displayBitsPerPixel_);
-    bannerInfo_.assign(sizeof(BITMAPINFOHEADER) + sizeof(RGBQUAD) * 256, 0);
-    auto* header = reinterpret_cast<BITMAPINFOHEADER*>(bannerInfo_.data());
-    header->biSize = sizeof(BITMAPINFOHEADER);
-    header->biWidth = picture.width;
-    header->biHeight = -picture.height;  // top row first
-    header->biPlanes = 1;
-    header->biBitCount = static_cast<WORD>(picture.bytesPerPixel * 8);
-    header->biCompression = BI_RGB;
-    if (picture.bytesPerPixel == 3) {
-      // A DIB's pixels are blue, green, red.
-      for (int y = 0; y < picture.height; ++y) {
-        std::uint8_t* row = picture.pixels.data() + picture.stride * static_cast<std::size_t>(y);
-        for (int x = 0; x < picture.width; ++x) std::swap(row[3 * x], row[3 * x + 2]);
-      }
-    } else {
-      // The picture's own palette, realised so that its colours show.
-      header->biClrUsed = static_cast<DWORD>(picture.palette.size());
-      auto* colours = reinterpret_cast<RGBQUAD*>(bannerInfo_.data() + sizeof(BITMAPINFOHEADER));
-      std::vector<std::uint8_t> logical(sizeof(LOGPALETTE) + sizeof(PALETTEENTRY) * picture.palette.size());
-      auto* palette = reinterpret_cast<LOGPALETTE*>(logical.data());
-      palette->palVersion = 0x300;
-      palette->palNumEntries = static_cast<WORD>(picture.palette.size());
-      for (std::size_t i = 0; i < picture.palette.size(); ++i) {
-        const auto [red, green, blue] = picture.palette[i];
-        colours[i] = RGBQUAD{blue, green, red, 0};
-        palette->palPalEntry[i] = PALETTEENTRY{red, green, blue, 0};
-      }
-      bannerPalette_ = GdiHandle<HPALETTE>(CreatePalette(palette));
-    }
-    bannerWidth_ = picture.width;
-    bannerHeight_ = picture.height;
-    banner_ = std::move(picture.pixels);
-  }
-  HPALETTE previousPalette = nullptr;
-  if (bannerPalette_) {
-    previousPalette = SelectPalette(dc, bannerPalette_.Get(), FALSE);
-    RealizePalette(dc);
-  }
-  SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(bannerWidth_), static_cast<DWORD>(bannerHeight_), 0, 0, 0,
-                    static_cast<UINT>(bannerHeight_), banner_.data(),
-                    reinterpret_cast<const BITMAPINFO*>(bannerInfo_.data()), DIB_RGB_COLORS);
-  if (previousPalette != nullptr) SelectPalette(dc, previousPalette, FALSE);
-  const RECT right{bannerWidth_, 0, client.right, client.bottom};
-  const RECT below{0, bannerHeight_, std::min<LONG>(bannerWidth_, client.right), client.bottom};
+  GetClientRect(ControlOf(Component::Image1), &client);
+  if (!banner_) banner_ = std::make_unique<BannerBitmap>(BannerBytes(instance_), displayBitsPerPixel_);
+  const SIZE size = banner_->Size();
+  banner_->Paint(dc);
+  const RECT right{size.cx, 0, client.right, client.bottom};
+  const RECT below{0, size.cy, std::min<LONG>(size.cx, client.right), client.bottom};
   for (const RECT& strip : {right, below})
     if (strip.right > strip.left && strip.bottom > strip.top) FillRect(dc, &strip, GetSysColorBrush(COLOR_BTNFACE));
 }
 
 // Every message to one of the window's own windows goes through the error
-// reporter: a handler's error ends the handler and shows the box, and no
-// exception crosses the system's frames.
-LRESULT TForm1::Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                         LRESULT (TForm1::*member)(HWND, UINT, WPARAM, LPARAM)) {
-  LRESULT result = 0;
-  bool answered = false;
-  runHandler_([&] {
-    result = (this->*member)(window, message, wParam, lParam);
-    answered = true;
-  });
-  return answered ? result : DefWindowProcW(window, message, wParam, lParam);
-}
-
-LRESULT CALLBACK TForm1::FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* form = static_cast<TForm1*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-    form->window_ = window;
-  }
-  auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+// reporter: a handler's error ends the handler and shows the box.
+template <LRESULT (TForm1::*Answer)(HWND, UINT, WPARAM, LPARAM)>
+LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* form = OwnerOf<TForm1>(window, message, lParam);
   if (form == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-  return form->Dispatch(window, message, wParam, lParam, &TForm1::OnFormMessage);
-}
-
-LRESULT CALLBACK TForm1::PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE)
-    SetWindowLongPtrW(window, GWLP_USERDATA,
-                      reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
-  auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (form == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-  return form->Dispatch(window, message, wParam, lParam, &TForm1::OnPanelMessage);
-}
-
-LRESULT CALLBACK TForm1::ImageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE)
-    SetWindowLongPtrW(window, GWLP_USERDATA,
-                      reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
-  auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (form == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-  return form->Dispatch(window, message, wParam, lParam, &TForm1::OnImageMessage);
+  return AnswerGuarded(
+      form->runHandler_, [&] { return (form->*Answer)(window, message, wParam, lParam); }, window, message, wParam,
+      lParam);
 }
 
 // Characters typed on the Go button reach its key filter, which may swallow
@@ -704,6 +611,7 @@ LRESULT CALLBACK TForm1::GoButtonProc(HWND window, UINT message, WPARAM wParam, 
 }
 
 LRESULT TForm1::OnFormMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (window_ == nullptr) window_ = window;  // already while it is being created
   switch (message) {
     case WM_COMMAND: OnCommand(wParam, lParam); return 0;
     case WM_CTLCOLORSTATIC: {

@@ -20,6 +20,8 @@
 
 namespace stelvaro {
 
+class BannerBitmap;
+
 // Every control carries its component's index plus this as its identifier, and
 // every menu entry its entry's index plus kMenuIdBase, so that a program
 // outside can name what it finds.
@@ -63,14 +65,11 @@ class TForm1 final : public FormView {
   char DecimalSeparator() const override { return separator_; }
 
  private:
-  static LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  static LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  static LRESULT CALLBACK ImageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  template <LRESULT (TForm1::*Answer)(HWND, UINT, WPARAM, LPARAM)>
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   static LRESULT CALLBACK GoButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                        DWORD_PTR form);
 
-  LRESULT Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                   LRESULT (TForm1::*member)(HWND, UINT, WPARAM, LPARAM));
   LRESULT OnFormMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnPanelMessage(HWND panel, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnImageMessage(HWND image, UINT message, WPARAM wParam, LPARAM lParam);
@@ -114,9 +113,7 @@ class TForm1 final : public FormView {
   int displayBitsPerPixel_ = 24;
   GdiHandle<HFONT> font_, boldFont_;
   GdiHandle<HBRUSH> infoBrush_, silverBrush_;
-  std::vector<std::uint8_t> banner_, bannerInfo_;  // the decoded pixels and their DIB header
-  GdiHandle<HPALETTE> bannerPalette_;
-  int bannerWidth_ = 0, bannerHeight_ = 0;
+  std::unique_ptr<BannerBitmap> banner_;  // decoded at its first paint
   bool bannerPressed_ = false;
   int scrollX_ = 0, scrollY_ = 0;
   SIZE contentExtent_{};

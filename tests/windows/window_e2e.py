@@ -71,12 +71,14 @@ class Probe:
         return result.returncode, result.stdout.replace("\r\n", "\n")
 
     def controls(self):
-        """{name: (class, x, y, checked, focused, text, width)} with screen centres."""
+        """{name: (class, x, y, checked, focused, text, (left, top, width, height))}, with
+        the screen centre (x, y) and the screen rectangle."""
         _, out = self.run("controls")
         found = {}
         for line in out.splitlines():
-            name, cls, x, y, width, _, checked, focused, *text = line.split("\t")
-            found[name] = (cls, int(x), int(y), checked == "1", focused == "1", "\t".join(text), int(width))
+            name, cls, x, y, width, height, left, top, checked, focused, *text = line.split("\t")
+            found[name] = (cls, int(x), int(y), checked == "1", focused == "1", "\t".join(text),
+                           (int(left), int(top), int(width), int(height)))
         return found
 
     def form(self):
@@ -95,6 +97,44 @@ def lines(controls):
                                       "Label18", "Label19")]
     nutrition = [controls[n][5] for n in ("Label6", "Label8", "Label9", "Label10")]
     return body, nutrition
+
+
+def check_panel_faces(checks, probe, image):
+    """Our own painting, pixel for pixel: each panel's raised outer bevel, its
+    lowered inner one and its colour, in the system's colours (silver fixed)."""
+    width, _, raw = image
+
+    def at(px, py):
+        i = 3 * (py * width + px)
+        return tuple(raw[i:i + 3])
+
+    _, out = probe.run("colours")
+    colours = {name: tuple(int(v) for v in rgb) for name, *rgb in (l.split("\t") for l in out.splitlines())}
+    light, dark = colours["BtnHighlight"], colours["BtnShadow"]
+    controls = probe.controls()
+    for panel, face in (("Panel1", colours["InfoBk"]), ("Panel2", colours["InfoBk"]),
+                        ("Panel3", harness.SILVER), ("Panel4", harness.SILVER), ("Panel5", harness.SILVER)):
+        left, top, w, h = controls[panel][6]
+        right, bottom = left + w - 1, top + h - 1
+        # Away from the corners and from the labels and options on them.
+        expected = {"outer top": ((left + 5, top), light), "outer left": ((left, top + 5), light),
+                    "outer right": ((right, top + 5), dark), "outer bottom": ((left + 5, bottom), dark),
+                    "inner top": ((left + 5, top + 1), dark), "inner left": ((left + 1, top + 5), dark),
+                    "inner right": ((right - 1, top + 5), light), "inner bottom": ((left + 5, bottom - 1), light),
+                    "interior": ((right - 4, bottom - 4), face)}
+        # Panel2 lies over Panel1's bottom row where they share it (unscaled, row 240).
+        if panel == "Panel1" and controls["Panel2"][6][1] <= bottom:
+            del expected["outer bottom"]
+        wrong = {part: (at(*where), want) for part, (where, want) in expected.items() if at(*where) != want}
+        checks.check(f"{panel}: bevels and colour as painted", not wrong, f"got, wanted: {wrong}")
+
+
+def expect_results(checks, probe, what):
+    """Waits for the twelve lines of 17 cm and 80 kg (active, normally, lose)."""
+    want = (harness.EXPECTED_BODY, harness.EXPECTED_NUTRITION)
+    got = harness.poll(lambda: (g := lines(probe.controls())) == want and g, harness.UI_TIMEOUT) or \
+        lines(probe.controls())
+    checks.check(what, got == want, harness.describe(got, *want))
 
 
 def main():
@@ -138,7 +178,9 @@ def main():
         code, out = probe.run("check")
         print(out, end="")
         checks.check("every control is as the window's definition has it", code == 0)
-        x.screenshot(os.path.join(out_dir, "windows_at_start.png"), (0, 0, 1024, 768))
+        shot = os.path.join(out_dir, "windows_at_start.png")
+        x.screenshot(shot, (0, 0, 1024, 768))
+        check_panel_faces(checks, probe, harness.rgb_pixels(shot))
 
         harness.step("17 cm, 80 kg, Активный, Нормально, Сбросить, Go, with the mouse and the keyboard")
         controls = probe.controls()
@@ -167,12 +209,7 @@ def main():
         checks.check("they wrote their factors into the hidden fields", factors == ["1.2", "17", "-497"],
                      str(factors))
         click("Button1")
-        got = harness.poll(lambda: (g := lines(probe.controls())) ==
-                           (harness.EXPECTED_BODY, harness.EXPECTED_NUTRITION) and g,
-                           harness.UI_TIMEOUT) or lines(probe.controls())
-        checks.check("Go shows the twelve lines the Linux window shows",
-                     got == (harness.EXPECTED_BODY, harness.EXPECTED_NUTRITION),
-                     harness.describe(got, harness.EXPECTED_BODY, harness.EXPECTED_NUTRITION))
+        expect_results(checks, probe, "Go shows the twelve lines the Linux window shows")
         x.screenshot(os.path.join(out_dir, "windows_after_go.png"), (0, 0, 1024, 768))
 
         harness.step("Clear, then Go from the keyboard: Tab to the field, Enter on Go")
@@ -188,12 +225,7 @@ def main():
         on_go = harness.poll(lambda: probe.form()["focused"] == "Button1", harness.UI_TIMEOUT)
         checks.check("Tab goes round the tab order to the Go button", on_go, probe.form()["focused"])
         x.key("Return")
-        got = harness.poll(lambda: (g := lines(probe.controls())) ==
-                           (harness.EXPECTED_BODY, harness.EXPECTED_NUTRITION) and g,
-                           harness.UI_TIMEOUT) or lines(probe.controls())
-        checks.check("Enter on the Go button shows the twelve lines",
-                     got == (harness.EXPECTED_BODY, harness.EXPECTED_NUTRITION),
-                     harness.describe(got, harness.EXPECTED_BODY, harness.EXPECTED_NUTRITION))
+        expect_results(checks, probe, "Enter on the Go button shows the twelve lines")
 
         harness.step("the arrow keys among the options of a group")
         # From the Go button, Shift+Tab goes back to the last group's checked option.

@@ -5,8 +5,9 @@
 //                               definition (class, parent, place, size,
 //                               caption, state); prints what differs
 //   window_probe controls       one line per control: name, class, screen
-//                               centre x and y, width, height, checked,
-//                               focused, text
+//                               centre x and y, width, height, screen left
+//                               and top, checked, focused, text
+//   window_probe colours        the system colours the panels are drawn in
 //   window_probe form           the title, the outer rectangle, the focused
 //                               control and the application window's title
 //   window_probe box            the caption and text of the program's
@@ -20,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "form/form_layout.h"
@@ -189,9 +191,10 @@ void Controls(HWND form) {
     RECT screen{};
     GetWindowRect(control, &screen);
     std::printf(
-        "%.*s\t%s\t%ld\t%ld\t%ld\t%ld\t%d\t%d\t%s\n", static_cast<int>(definition.name.size()), definition.name.data(),
-        ClassOf(control).c_str(), (screen.left + screen.right) / 2, (screen.top + screen.bottom) / 2,
-        screen.right - screen.left, screen.bottom - screen.top,
+        "%.*s\t%s\t%ld\t%ld\t%ld\t%ld\t%ld\t%ld\t%d\t%d\t%s\n", static_cast<int>(definition.name.size()),
+        definition.name.data(), ClassOf(control).c_str(), (screen.left + screen.right) / 2,
+        (screen.top + screen.bottom) / 2, screen.right - screen.left, screen.bottom - screen.top, screen.left,
+        screen.top,
         SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED && definition.kind == ComponentKind::RadioButton,
         control == focused, TextOf(control).c_str());
   }
@@ -268,6 +271,14 @@ int wmain(int argc, wchar_t** argv) {
     return 0;
   }
   if (command == L"box") return Box(form);
-  std::fputs("usage: window_probe wait SECONDS | check | controls | form | box\n", stderr);
+  if (command == L"colours") {
+    for (const auto& [name, index] : {std::pair{"BtnHighlight", COLOR_BTNHIGHLIGHT},
+                                      std::pair{"BtnShadow", COLOR_BTNSHADOW}, std::pair{"InfoBk", COLOR_INFOBK}}) {
+      const COLORREF colour = GetSysColor(index);
+      std::printf("%s\t%d\t%d\t%d\n", name, GetRValue(colour), GetGValue(colour), GetBValue(colour));
+    }
+    return 0;
+  }
+  std::fputs("usage: window_probe wait SECONDS | check | controls | form | box | colours\n", stderr);
   return 2;
 }
