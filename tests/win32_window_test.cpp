@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -14,6 +15,7 @@
 #include "calc/decimal_separator.h"
 #include "form/form_layout.h"
 #include "win32/application_title.h"
+#include "win32/box_display_text.h"
 #include "win32/t_application.h"
 #include "win32/t_form1.h"
 #include "win32/wide_text.h"
@@ -35,6 +37,40 @@ TEST(ApplicationTitle, FileNameCutAtTheFirstFullStopWithTheRestInLowerCase) {
     EXPECT_EQ(ApplicationTitle(path), title);
   }
   EXPECT_EQ(ApplicationTitle(std::wstring(300, L'A')).size(), 255u);
+}
+
+// What the system's box is given to show: long words broken, a long text cut
+// in the middle, never inside a character.
+TEST(BoxDisplayText, ShortensOnlyWhatTheBoxCannotShow) {
+  const std::wstring message = L"'17' is not a valid floating point value.";
+  EXPECT_EQ(BoxDisplayText(message), message);
+
+  const std::wstring word(200, L'a');
+  const std::wstring broken = BoxDisplayText(word);
+  EXPECT_EQ(broken.size(), 203u);
+  for (const std::size_t at : {64u, 129u, 194u}) EXPECT_EQ(broken[at], L'\n') << at;
+
+  const std::wstring huge = std::wstring(700, L'a') + std::wstring(700, L'b');
+  const std::wstring shown = BoxDisplayText(huge);
+  const std::size_t ellipsis = shown.find(L'\u2026');
+  ASSERT_NE(ellipsis, std::wstring::npos);
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), L'\n'), 1001 / 64) << "lines of 64 through the ellipsis";
+  std::wstring kept = shown;
+  std::erase(kept, L'\n');
+  EXPECT_EQ(kept, std::wstring(500, L'a') + L'\u2026' + std::wstring(500, L'b'));
+}
+
+TEST(BoxDisplayText, CutsBetweenWholeCharacters) {
+  // A surrogate pair, and a letter with its accent, across the cut after 500.
+  const std::wstring pair = std::wstring(499, L'a') + L"\U0001F600" + std::wstring(999, L'b');
+  std::wstring shown = BoxDisplayText(pair);
+  std::erase(shown, L'\n');
+  EXPECT_EQ(shown.substr(0, 500), std::wstring(499, L'a') + L'\u2026');
+
+  const std::wstring accent = std::wstring(499, L'a') + L"e\u0301" + std::wstring(999, L'b');
+  shown = BoxDisplayText(accent);
+  std::erase(shown, L'\n');
+  EXPECT_EQ(shown.substr(0, 500), std::wstring(499, L'a') + L'\u2026');
 }
 
 class Win32Window : public ::testing::Test {

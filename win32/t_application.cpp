@@ -6,6 +6,7 @@
 #include "calc/errors.h"
 #include "form/error_box_text.h"
 #include "win32/application_title.h"
+#include "win32/box_display_text.h"
 #include "win32/resource_names.h"
 #include "win32/t_form1.h"
 #include "win32/wide_text.h"
@@ -54,7 +55,7 @@ TApplication::TApplication(HINSTANCE instance)
     for (const UINT command : {SC_MAXIMIZE, SC_SIZE, SC_MOVE}) DeleteMenu(menu, command, MF_BYCOMMAND);
   }
   presenter_ = [](HWND owner, const std::wstring& text, const std::wstring& caption) {
-    MessageBoxW(owner, text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
+    MessageBoxW(owner, BoxDisplayText(text).c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
   };
 }
 

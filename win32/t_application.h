@@ -39,7 +39,8 @@ class TApplication {
   // Runs `work`, handing anything it raises to the reporter.
   void Guard(const std::function<void()>& work);
 
-  // How the box is shown; tests put a recorder in its place.
+  // How the box is shown (it gets the whole message; the system's box shows
+  // it shortened); tests put a recorder in its place.
   using BoxPresenter = std::function<void(HWND owner, const std::wstring& text, const std::wstring& caption)>;
   void SetBoxPresenter(BoxPresenter presenter) { presenter_ = std::move(presenter); }
 
