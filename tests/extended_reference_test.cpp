@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -106,21 +108,30 @@ bool SameBits(Extended a, Extended b) {
 // Enough mismatches to see a pattern; the count says how many there are.
 constexpr int kShownMismatches = 20;
 
-void ReplayArithmetic(char operation, Extended (*ours)(Extended, Extended)) {
+// Replays every case of one operation; `mismatch` describes what is wrong
+// with a case, or gives nothing when it agrees with the reference.
+template <typename Mismatch>
+void Replay(char operation, const Mismatch& mismatch) {
   const Section& section = CasesOf(operation);
   int mismatches = 0;
   for (std::size_t i = 0; i < section.count; ++i) {
-    const char* record = section.bytes.data() + i * section.recordSize;
+    const std::optional<std::string> wrong = mismatch(section.bytes.data() + i * section.recordSize);
+    if (wrong && ++mismatches <= kShownMismatches) ADD_FAILURE() << *wrong << " (case " << i << ")";
+  }
+  EXPECT_EQ(mismatches, 0) << "of " << section.count << " cases of " << operation;
+}
+
+void ReplayArithmetic(char operation, Extended (*ours)(Extended, Extended)) {
+  Replay(operation, [&](const char* record) -> std::optional<std::string> {
     const Extended a = Decode(record);
     const Extended b = Decode(record + 10);
     const Extended expected = Decode(record + 20);
     const Extended got = ours(a, b);
-    if (!SameBits(got, expected) && ++mismatches <= kShownMismatches) {
-      ADD_FAILURE() << Bits(a) << " " << operation << " " << Bits(b) << ": reference " << Bits(expected) << ", ours "
-                    << Bits(got) << " (case " << i << ")";
-    }
-  }
-  EXPECT_EQ(mismatches, 0) << "of " << section.count << " cases of " << operation;
+    if (SameBits(got, expected)) return std::nullopt;
+    std::ostringstream text;
+    text << Bits(a) << " " << operation << " " << Bits(b) << ": reference " << Bits(expected) << ", ours " << Bits(got);
+    return text.str();
+  });
 }
 
 TEST(ExtendedAgainstReference, CaseFileHoldsEveryOperation) {
@@ -146,35 +157,27 @@ TEST(ExtendedAgainstReference, Divide) {
 }
 
 TEST(ExtendedAgainstReference, RoundToInteger) {
-  const Section& section = CasesOf('r');
-  int mismatches = 0;
-  for (std::size_t i = 0; i < section.count; ++i) {
-    const char* record = section.bytes.data() + i * section.recordSize;
+  Replay('r', [](const char* record) -> std::optional<std::string> {
     const Extended a = Decode(record);
     const Extended expected = Decode(record + 10);
     const Extended got = a.RoundToInteger();
-    if (!SameBits(got, expected) && ++mismatches <= kShownMismatches) {
-      ADD_FAILURE() << "round " << Bits(a) << ": reference " << Bits(expected) << ", ours " << Bits(got) << " (case "
-                    << i << ")";
-    }
-  }
-  EXPECT_EQ(mismatches, 0) << "of " << section.count;
+    if (SameBits(got, expected)) return std::nullopt;
+    std::ostringstream text;
+    text << "round " << Bits(a) << ": reference " << Bits(expected) << ", ours " << Bits(got);
+    return text.str();
+  });
 }
 
 TEST(ExtendedAgainstReference, ToDouble) {
-  const Section& section = CasesOf('d');
-  int mismatches = 0;
-  for (std::size_t i = 0; i < section.count; ++i) {
-    const char* record = section.bytes.data() + i * section.recordSize;
+  Replay('d', [](const char* record) -> std::optional<std::string> {
     const Extended a = Decode(record);
     const std::uint64_t expected = LittleEndian(record + 10, 8);
     const auto got = std::bit_cast<std::uint64_t>(a.ToDouble());
-    if (got != expected && ++mismatches <= kShownMismatches) {
-      ADD_FAILURE() << "double " << Bits(a) << ": reference " << Hex(expected) << ", ours " << Hex(got) << " (case "
-                    << i << ")";
-    }
-  }
-  EXPECT_EQ(mismatches, 0) << "of " << section.count;
+    if (got == expected) return std::nullopt;
+    std::ostringstream text;
+    text << "double " << Bits(a) << ": reference " << Hex(expected) << ", ours " << Hex(got);
+    return text.str();
+  });
 }
 
 // Every comparison operator against the one order the reference gives.

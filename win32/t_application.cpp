@@ -92,7 +92,9 @@ int TApplication::Run(int showCommand) {
   MSG message{};
   // GetMessage waits for the next message: the idle program takes no time.
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    bool used = false;
+    // A key whose handler failed was taken all the same: it goes no further
+    // (Enter on Go must not arrive as a character after its error box).
+    bool used = true;
     Guard([&] { used = mainForm_->HandleDialogKey(message); });
     if (used) continue;
     TranslateMessage(&message);

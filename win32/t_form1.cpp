@@ -35,6 +35,13 @@ HFONT NewWindowFont(int height, bool bold) {
 // label measures and draws its caption.
 constexpr UINT kLabelTextFormat = DT_LEFT | DT_TOP | DT_SINGLELINE | DT_EXPANDTABS;
 
+std::wstring WindowText(HWND window) {
+  const int length = GetWindowTextLengthW(window);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), length + 1)));
+  return text;
+}
+
 bool IsWindowed(ComponentKind kind) { return kind != ComponentKind::Label && kind != ComponentKind::Image; }
 
 // The component a control or menu identifier stands for.
@@ -199,10 +206,7 @@ void TForm1::CreateComponents() {
     if (control == nullptr) throw Exception("cannot create " + std::string(definition.name));
     controls_[index] = control;
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(definition.bold ? boldFont_.Get() : font_.Get()), FALSE);
-    if (definition.kind == ComponentKind::Label) {
-      captions_[index] = text;
-      SizeLabel(definition.id);
-    }
+    if (definition.kind == ComponentKind::Label) SizeLabel(definition.id);
     if (definition.keyPress != nullptr) {
       if (definition.kind != ComponentKind::Button)
         throw Exception("only a button filters keys, not " + std::string(definition.name));
@@ -305,7 +309,7 @@ void TForm1::DrawLabel(const DRAWITEMSTRUCT& item) {
   const ComponentDefinition* definition = DefinitionOf(item.hwndItem);
   if (definition == nullptr || definition->kind != ComponentKind::Label) return;
   FillRect(item.hDC, &item.rcItem, BrushOf(GetParent(item.hwndItem)));
-  const std::wstring& caption = captions_[IndexOf(definition->id)];
+  const std::wstring caption = WindowText(item.hwndItem);
   HGDIOBJ previous = SelectObject(item.hDC, reinterpret_cast<HGDIOBJ>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0)));
   SetBkMode(item.hDC, TRANSPARENT);
   SetTextColor(item.hDC, GetSysColor(COLOR_WINDOWTEXT));
@@ -318,7 +322,7 @@ void TForm1::DrawLabel(const DRAWITEMSTRUCT& item) {
 // with tabs expanded (an empty one as a blank), and grows to the right.
 void TForm1::SizeLabel(Component label) {
   HWND control = ControlOf(label);
-  const std::wstring& caption = captions_[IndexOf(label)];
+  const std::wstring caption = WindowText(control);
   HDC dc = GetDC(control);
   HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
   RECT measured{};
@@ -330,24 +334,15 @@ void TForm1::SizeLabel(Component label) {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-std::string TForm1::Text(Component edit) const {
-  HWND control = ControlOf(edit);
-  const int length = GetWindowTextLengthW(control);
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), length + 1)));
-  return Narrow(text);
-}
+std::string TForm1::Text(Component edit) const { return Narrow(WindowText(ControlOf(edit))); }
 
 void TForm1::SetText(Component edit, std::string_view text) { SetWindowTextW(ControlOf(edit), Widen(text).c_str()); }
 
 void TForm1::SetCaption(Component label, std::string_view caption) {
-  const std::size_t index = IndexOf(label);
-  if (FormComponents()[index].kind != ComponentKind::Label)
+  if (Definition(label).kind != ComponentKind::Label)
     throw Exception(std::string(ComponentName(label)) + " is not a label");
-  captions_[index] = Widen(caption);
-  // The new size first: the control draws its new text once, whole.
+  SetWindowTextW(ControlOf(label), Widen(caption).c_str());
   SizeLabel(label);
-  SetWindowTextW(ControlOf(label), captions_[index].c_str());
 }
 
 // Closing the main window ends the program: the loop takes the quit request
@@ -437,8 +432,7 @@ bool TForm1::HandleDialogKey(const MSG& message) {
         // As the native option button has it: the focus arriving by an arrow
         // checks it.
         const ComponentDefinition* definition = DefinitionOf(candidate);
-        if (definition != nullptr && definition->kind == ComponentKind::RadioButton)
-          runHandler_([&] { ClickOption(definition->id); });
+        if (definition != nullptr && definition->kind == ComponentKind::RadioButton) ClickOption(definition->id);
         break;
       }
       return true;
@@ -448,7 +442,7 @@ bool TForm1::HandleDialogKey(const MSG& message) {
       // a character.
       const ComponentDefinition* definition = DefinitionOf(focused);
       if (shift || control || definition == nullptr || definition->kind != ComponentKind::Button) return false;
-      runHandler_([&] { Run(definition->click); });
+      Run(definition->click);
       return true;
     }
     default: return false;

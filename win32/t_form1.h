@@ -53,7 +53,8 @@ class TForm1 final : public FormView {
   void SetDecimalSeparator(char separator) { separator_ = separator; }
 
   // Tab, the arrows and Enter on a push button, taken before the message is
-  // translated; returns whether the message was used up.
+  // translated; returns whether the message was used up. A handler's error
+  // leaves it: the loop that calls it reports it.
   bool HandleDialogKey(const MSG& message);
 
   // FormView.
@@ -106,7 +107,6 @@ class TForm1 final : public FormView {
   std::array<HWND, kComponentCount> controls_{};
   std::array<HMENU, kMenuEntryCount> dropDowns_{};
   std::array<bool, kMenuEntryCount> lettersAssigned_{};
-  std::array<std::wstring, kComponentCount> captions_{};
   int pixelsPerInch_ = kDesignPixelsPerInch;
   int textHeight_ = kDesignTextHeight;
   int editHeight_ = kDesignTextHeight + 8;

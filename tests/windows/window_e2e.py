@@ -257,6 +257,15 @@ def main():
         checks.check("OK closes the box", gone)
         back = harness.poll(lambda: probe.form()["focused"] == "Button1", harness.UI_TIMEOUT)
         checks.check("the focus is back on the Go button", back, probe.form()["focused"])
+        x.key("Return")
+        box = harness.poll(probe.box, WINE_TIMEOUT)
+        checks.check("Enter on Go gives the box too", box == ("Stelvaro", BAD_WRIST_MESSAGE, "icon"), str(box))
+        x.key("Return")
+        gone = harness.poll(lambda: probe.box() is None, harness.UI_TIMEOUT)
+        # Had the Enter that failed gone on as a character, the Go button's key
+        # filter would compute once more and show a second box.
+        again = harness.poll(probe.box, 1.5)
+        checks.check("once closed, no second box follows", gone and again is None, str(again))
 
         harness.step("Exit")
         click("Button3")
