@@ -36,14 +36,15 @@ constexpr Extended kHundred = Extended::FromUnsigned(100);
 
 void ShowBodyProportions(CalculationFields& fields, char separator) {
   std::array<double, 8> values{};
-  values[0] = StoreDouble(InputNumber(fields, Input::Wrist, separator));
-  values[1] = StoreDouble(Extended::FromDouble(values[0]) * kChestPerWrist);
+  // Every girth comes from the wrist alone.
+  values[0] = StoreDouble(InputNumber(fields, Input::Wrist, separator), {Input::Wrist});
+  values[1] = StoreDouble(Extended::FromDouble(values[0]) * kChestPerWrist, {Input::Wrist});
   for (std::size_t i = 2; i < values.size(); ++i) {
     // Multiply by the whole percentage first, then divide by 100, both in
     // extended precision: 0.36 as a fraction would round differently and
     // change the fourth digit of some girths.
     const Extended share = Extended::FromDouble(values[1]) * Extended::FromInteger(kBodyLines[i].percentOfChest);
-    values[i] = StoreDouble(share / kHundred);
+    values[i] = StoreDouble(share / kHundred, {Input::Wrist});
   }
   for (std::size_t i = 0; i < values.size(); ++i) {
     fields.WriteResult(kBodyResults[i],

@@ -9,22 +9,25 @@
 
 namespace stelvaro {
 
-// The separator for the user's locale: exactly one character that can serve
-// as a separator gives that character; a failed read, an empty text, a longer
-// one or a character that cannot serve gives ".". Its owner reads it at
-// start-up and again on every settings-change notification.
+// The separator for the user's locale: exactly one ASCII character that can
+// serve as a separator gives that character; a failed read, an empty text, a
+// longer one, a character beyond ASCII or one that cannot serve gives ".".
+// Its owner reads it at start-up and again on every settings-change
+// notification.
 char ReadDecimalSeparator();
 
 // The platform read, or nothing when it fails. On Linux: the C library's
 // decimal point for the numeric locale the environment names (LC_ALL, then
-// LC_NUMERIC, then LANG). On Windows: the thread locale's LOCALE_SDECIMAL,
-// read into room for one character, so that a longer text fails.
+// LC_NUMERIC, then LANG), in that locale's encoding. On Windows: the thread
+// locale's LOCALE_SDECIMAL, whole, in UTF-8.
 std::optional<std::string> ReadLocaleDecimalPoint();
 
 // Whether a byte can stand between the integer and the fraction digits without
-// changing what a text means: not a digit, a sign, "E" or "e" (each would be
-// read as part of the number), nor a blank or a control character (each would
-// split or hide a batch field or a line).
+// changing what a text means: an ASCII character (any other byte is a piece of
+// a character, or a character of another code page, in the UTF-8 captions),
+// but not a digit, a sign, "E" or "e" (each would be read as part of the
+// number), nor a blank or a control character (each would split or hide a
+// batch field or a line).
 bool CanBeDecimalSeparator(char candidate) noexcept;
 
 // The rule that turns what the locale said into the separator.

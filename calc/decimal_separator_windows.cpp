@@ -1,16 +1,36 @@
 #include <windows.h>
 
+#include <string>
+
 #include "calc/decimal_separator.h"
 
 namespace stelvaro {
 
 std::optional<std::string> ReadLocaleDecimalPoint() {
-  // Room for one character and its terminator: a separator of two or more
-  // characters does not fit, the read fails, and the caller falls back to ".".
-  char buffer[2] = {};
-  const int length = GetLocaleInfoA(GetThreadLocale(), LOCALE_SDECIMAL, buffer, sizeof buffer);
-  if (length <= 0) return std::nullopt;
-  return std::string(buffer, static_cast<std::size_t>(length - 1));
+  // The wide read sees the character itself: the ANSI one would give a
+  // separator outside the code page as "?", and one inside it above ASCII as
+  // a single byte that is no UTF-8. The whole text is read, so that the rule
+  // sees its real length.
+  const LCID locale = GetThreadLocale();
+  const int wideLength = GetLocaleInfoW(locale, LOCALE_SDECIMAL, nullptr, 0);  // with the terminator
+  if (wideLength <= 0) return std::nullopt;
+  std::wstring wide(static_cast<std::size_t>(wideLength), L'\0');  // positive, checked above
+  const int read = GetLocaleInfoW(locale, LOCALE_SDECIMAL, wide.data(), wideLength);
+  if (read <= 0) return std::nullopt;
+  wide.resize(static_cast<std::size_t>(read - 1));  // read >= 1: without the terminator
+  if (wide.empty()) return std::string();
+
+  // A text that is no valid UTF-16 (a lone surrogate) fails the conversion.
+  const int wideSize = static_cast<int>(wide.size());  // at most wideLength, an int
+  const int size =
+      WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, wide.data(), wideSize, nullptr, 0, nullptr, nullptr);
+  if (size <= 0) return std::nullopt;
+  std::string text(static_cast<std::size_t>(size), '\0');  // positive, checked above
+  if (WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, wide.data(), wideSize, text.data(), size, nullptr, nullptr) !=
+      size) {
+    return std::nullopt;
+  }
+  return text;
 }
 
 }  // namespace stelvaro

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/calculation_fields.h"
 
@@ -37,11 +38,18 @@ class EConvertError : public Exception {
   std::optional<Input> input_;
 };
 
-// A result too large to be stored as a double.
+// A result too large to be stored as a double; from a calculation, the
+// inputs it was computed from, in the order they were read (which of them is
+// too large the arithmetic cannot say: a product of two fair values may be).
 class EOverflow : public Exception {
  public:
-  EOverflow() : Exception("Floating point overflow") {}
+  explicit EOverflow(std::vector<Input> inputs = {})
+      : Exception("Floating point overflow"), inputs_(std::move(inputs)) {}
+  const std::vector<Input>& Inputs() const noexcept { return inputs_; }
   std::string_view ClassName() const noexcept override { return "EOverflow"; }
+
+ private:
+  std::vector<Input> inputs_;
 };
 
 // The silent error: the error reporter never shows it.

@@ -15,6 +15,14 @@
 
 namespace stelvaro {
 
+// What std::bit_cast does, through the compiler's built-in that it rests on:
+// the WebAssembly toolchain's standard library has no std::bit_cast.
+template <typename To, typename From>
+constexpr To BitCast(const From& from) {
+  static_assert(sizeof(To) == sizeof(From));
+  return __builtin_bit_cast(To, from);
+}
+
 class Extended {
  public:
   static constexpr int kBias = 16383;
@@ -174,7 +182,7 @@ class Extended {
 };
 
 constexpr Extended Extended::FromDouble(double value) {
-  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const auto bits = BitCast<std::uint64_t>(value);
   const bool negative = (bits >> 63) != 0;
   const auto exponent = static_cast<int>((bits >> 52) & 0x7FF);
   const std::uint64_t fraction = bits & ((1ULL << 52) - 1);
@@ -296,8 +304,9 @@ constexpr std::partial_ordering operator<=>(Extended a, Extended b) {
   if (a.IsZero() && b.IsZero()) return std::partial_ordering::equivalent;
   if (a.Negative() != b.Negative()) return a.Negative() ? std::partial_ordering::less : std::partial_ordering::greater;
   // Same sign: the encoding orders magnitudes like integers.
-  const auto magnitude = [](Extended x) { return std::pair{x.BiasedExponent(), x.significand_}; };
-  const auto order = magnitude(a) <=> magnitude(b);
+  // (Compared field by field: not every standard library orders pairs with <=>.)
+  const auto order = a.BiasedExponent() != b.BiasedExponent() ? a.BiasedExponent() <=> b.BiasedExponent()
+                                                              : a.significand_ <=> b.significand_;
   const std::partial_ordering ascending = order < 0   ? std::partial_ordering::less
                                           : order > 0 ? std::partial_ordering::greater
                                                       : std::partial_ordering::equivalent;
@@ -324,28 +333,28 @@ constexpr Extended Extended::RoundToInteger() const {
 
 constexpr double Extended::ToDouble() const {
   const std::uint64_t sign = Negative() ? 1ULL << 63 : 0;
-  if (IsNaN()) return std::bit_cast<double>(sign | 0x7FF8000000000000ULL | ((significand_ & ~kTopBit) >> 11));
-  if (IsInfinite()) return std::bit_cast<double>(sign | 0x7FF0000000000000ULL);
-  if (IsZero() || BiasedExponent() == 0) return std::bit_cast<double>(sign);  // far below the double range
+  if (IsNaN()) return BitCast<double>(sign | 0x7FF8000000000000ULL | ((significand_ & ~kTopBit) >> 11));
+  if (IsInfinite()) return BitCast<double>(sign | 0x7FF0000000000000ULL);
+  if (IsZero() || BiasedExponent() == 0) return BitCast<double>(sign);  // far below the double range
   int biased = BiasedExponent() - kBias + 1023;
   // 53 of the 64 bits stay for a normal double; fewer for a double denormal,
   // whose lowest bit is fixed at 2^-1074. Round once, at that place.
   const int dropped = biased >= 1 ? 11 : 12 - biased;
-  if (dropped > 64) return std::bit_cast<double>(sign);
+  if (dropped > 64) return BitCast<double>(sign);
   if (dropped == 64) {  // just at or above half the smallest denormal
-    return std::bit_cast<double>(sign | (significand_ > kTopBit ? 1 : 0));
+    return BitCast<double>(sign | (significand_ > kTopBit ? 1 : 0));
   }
   std::uint64_t kept = significand_ >> dropped;
   const std::uint64_t rest = significand_ & ((1ULL << dropped) - 1);
   const std::uint64_t half = 1ULL << (dropped - 1);
   if (rest > half || (rest == half && (kept & 1) != 0)) ++kept;
-  if (biased < 1) return std::bit_cast<double>(sign | kept);  // 2^52 here is the smallest normal: same bits
+  if (biased < 1) return BitCast<double>(sign | kept);  // 2^52 here is the smallest normal: same bits
   if (kept == 1ULL << 53) {
     kept >>= 1;
     ++biased;
   }
-  if (biased >= 0x7FF) return std::bit_cast<double>(sign | 0x7FF0000000000000ULL);
-  return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(biased) << 52) | (kept & ((1ULL << 52) - 1)));
+  if (biased >= 0x7FF) return BitCast<double>(sign | 0x7FF0000000000000ULL);
+  return BitCast<double>(sign | (static_cast<std::uint64_t>(biased) << 52) | (kept & ((1ULL << 52) - 1)));
 }
 
 }  // namespace stelvaro

@@ -24,20 +24,25 @@ void WriteLine(CalculationFields& fields, Result result, std::string_view prefix
 void ShowNutrition(CalculationFields& fields, char separator) {
   // The factors stay extended; only the weight and the results are stored as
   // doubles. The order of reading decides which lines a bad field leaves alone.
-  const double weight = StoreDouble(InputNumber(fields, Input::Weight, separator));
+  // An overflow names every input its value was computed from.
+  const double weight = StoreDouble(InputNumber(fields, Input::Weight, separator), {Input::Weight});
   const Extended caloriesPerPound = InputNumber(fields, Input::CaloriesPerPound, separator);
-  const double norm = StoreDouble(caloriesPerPound * (Extended::FromDouble(weight) / kKilogramsPerPound));
+  const double norm = StoreDouble(caloriesPerPound * (Extended::FromDouble(weight) / kKilogramsPerPound),
+                                  {Input::Weight, Input::CaloriesPerPound});
   WriteLine(fields, kNutritionResults[0], "Ваша норма калорий в сутки ", norm, " ккал", separator);
 
   const Extended proteinPerKilogram = InputNumber(fields, Input::ProteinPerKilogram, separator);
-  const double protein = StoreDouble(proteinPerKilogram * Extended::FromDouble(weight));
+  const double protein =
+      StoreDouble(proteinPerKilogram * Extended::FromDouble(weight), {Input::Weight, Input::ProteinPerKilogram});
   WriteLine(fields, kNutritionResults[1], "Протеина в сутки  ", protein, " грамм", separator);
 
-  const double proteinCalories = StoreDouble(Extended::FromDouble(protein) * kKilocaloriesPerGramOfProtein);
+  const double proteinCalories = StoreDouble(Extended::FromDouble(protein) * kKilocaloriesPerGramOfProtein,
+                                             {Input::Weight, Input::ProteinPerKilogram});
   WriteLine(fields, kNutritionResults[2], "Что составит  ", proteinCalories, " ккал", separator);
 
   const Extended goalOffset = InputNumber(fields, Input::GoalOffset, separator);
-  const double newNorm = StoreDouble(goalOffset + Extended::FromDouble(norm));
+  const double newNorm =
+      StoreDouble(goalOffset + Extended::FromDouble(norm), {Input::Weight, Input::CaloriesPerPound, Input::GoalOffset});
   WriteLine(fields, kNutritionResults[3], "Новая норма калорий  ", newNorm, " ккал", separator);
 }
 

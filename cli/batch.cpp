@@ -1,6 +1,5 @@
 #include "cli/batch.h"
 
-#include <cerrno>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -37,13 +36,13 @@ class BatchSink {
     Write(text_);
     text_.clear();
     out_->flush();
-    if (!*out_) throw WriteError(EIO);
+    if (!*out_) throw WriteError(UnexplainedStreamFailure());
   }
 
  private:
   void Write(std::string_view piece) {
     out_->write(piece.data(), static_cast<std::streamsize>(piece.size()));
-    if (!*out_) throw WriteError(EIO);  // a stream that fails without saying why
+    if (!*out_) throw WriteError(UnexplainedStreamFailure());  // a stream that fails without saying why
   }
 
   std::string own_;
@@ -133,7 +132,7 @@ void RunBatch(std::istream& in, std::string_view source, std::ostream& out, Batc
     }
     // A stream that fails without raising (not one of ours) still must not
     // look like a clean end of input.
-    if (in.bad()) throw ReadError(EIO, std::string(source));
+    if (in.bad()) throw ReadError(UnexplainedStreamFailure(), std::string(source));
   } catch (const ReadError&) {
     sink.Flush();  // the records read before the failure are answered
     throw;

@@ -1,6 +1,5 @@
 #include "cli/calc_command_line.h"
 
-#include <cerrno>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -20,57 +19,63 @@ namespace {
 
 constexpr std::string_view kVersion = "stelvaro-calc " STELVARO_VERSION "\n";
 
+// The usage and the help fit a console of 80 columns: no line holds more than
+// 79 characters, so that none wraps.
 constexpr std::string_view kUsage =
-    "usage: stelvaro-calc --wrist TEXT --weight TEXT [--life sedentary|active|athlete]\n"
+    "usage: stelvaro-calc --wrist TEXT --weight TEXT\n"
+    "                     [--life sedentary|active|athlete]\n"
     "                     [--gain easily|normally|hard] [--goal lose-fast|lose|gain]\n"
-    "                     [--protein-factor TEXT] [--calorie-factor TEXT] [--goal-offset TEXT]\n"
-    "                     [--separator C]\n"
+    "                     [--protein-factor TEXT] [--calorie-factor TEXT]\n"
+    "                     [--goal-offset TEXT] [--separator C]\n"
     "       stelvaro-calc --batch [--numbers] [--header] [--separator C] [FILE]...\n"
     "       stelvaro-calc --help | --version\n";
 
 constexpr std::string_view kHelpHead =
-    "Prints what the Stelvaro window shows after Go: the eight body-proportion lines\n"
-    "for the wrist girth (cm), then the four nutrition lines for the body weight (kg)\n"
-    "and the chosen factors, one caption per line.\n"
+    "Prints what the Stelvaro window shows after Go: the eight body-proportion\n"
+    "lines for the wrist girth (cm), then the four nutrition lines for the body\n"
+    "weight (kg) and the chosen factors, one caption per line.\n"
     "\n"
     "  --wrist TEXT           wrist girth, as typed into the window\n"
     "  --weight TEXT          body weight, as typed into the window\n";
 
 constexpr std::string_view kHelpTail =
-    "  --gain CHOICE          how easily you put on weight: easily (16 kcal per pound),\n"
-    "                         normally (17), hard (18)\n"
+    "  --gain CHOICE          how easily you put on weight: easily (16 kcal per\n"
+    "                         pound), normally (17), hard (18)\n"
     "  --goal CHOICE          lose-fast (-985 kcal), lose (-497), gain (+314)\n"
     "  --protein-factor TEXT  the protein factor text itself, instead of --life\n"
     "  --calorie-factor TEXT  the calorie factor text itself, instead of --gain\n"
     "  --goal-offset TEXT     the goal offset text itself, instead of --goal\n"
-    "  --separator C          decimal separator (one character, not a digit, sign, E, e,\n"
-    "                         blank or control character) instead of the locale's\n"
-    "  --batch                read records from the FILEs, or standard input when none\n"
-    "                         is named or for -, one per line, five tab-separated\n"
-    "                         fields: wrist, weight, protein factor, calorie factor,\n"
-    "                         goal offset; write one line per record with thirteen\n"
-    "                         tab-separated fields: the twelve captions (empty where a\n"
-    "                         line was not written) and the error text, if any\n"
-    "  --numbers              with --batch: the twelve numbers instead of the captions\n"
+    "  --separator C          decimal separator instead of the locale's: one ASCII\n"
+    "                         character, not a digit, sign, E, e, blank or control\n"
+    "                         character\n"
+    "  --batch                read records from the FILEs, or standard input when\n"
+    "                         none is named or for -, one per line, five\n"
+    "                         tab-separated fields: wrist, weight, protein factor,\n"
+    "                         calorie factor, goal offset; write one line per\n"
+    "                         record with thirteen tab-separated fields: the twelve\n"
+    "                         captions (empty where a line was not written) and\n"
+    "                         the error text, if any\n"
+    "  --numbers              with --batch: the twelve numbers, not the captions\n"
     "  --header               with --batch: first a line naming the thirteen columns\n"
     "  -h, --help             this text\n"
     "  -V, --version          the program's name and version\n"
     "\n"
     "Options take their value as --wrist 17 or --wrist=17; -- ends the options.\n"
     "A choice left out leaves its factor empty, which is an error, as in the window.\n"
-    "An error prints the lines written before it, then the option and the message on\n"
-    "standard error, and exits with status 1; so do failed reads and writes. A batch\n"
-    "writes every record; when any failed, it then prints \"N of M records failed\"\n"
-    "on standard error and exits with status 1. Bad usage exits with status 2.\n";
+    "An error prints the lines written before it, then the options it concerns and\n"
+    "the message on standard error, and exits with status 1; so do failed reads and\n"
+    "writes. A batch writes every record; when any failed, it then prints\n"
+    "\"N of M records failed\" on standard error and exits with status 1. Bad usage\n"
+    "exits with status 2.\n";
 
 // The help text, with the protein factors as the options write them under
 // `separator`, so that what it shows can be typed back as it stands.
 std::string HelpText(char separator) {
   const auto factor = [separator](WayOfLife way) { return FactorText(FactorOf(way), separator); };
   std::string text(kHelpHead);
-  text += "  --life CHOICE          way of life: sedentary (" + factor(WayOfLife::Sedentary) +
-          " g protein per kg), active (" + factor(WayOfLife::Active) + "),\n";
-  text += "                         athlete (" + factor(WayOfLife::Athlete) + ")\n";
+  text += "  --life CHOICE          way of life: sedentary (" + factor(WayOfLife::Sedentary) + " g protein per kg),\n";
+  text += "                         active (" + factor(WayOfLife::Active) + "), athlete (" +
+          factor(WayOfLife::Athlete) + ")\n";
   text += kHelpTail;
   return text;
 }
@@ -78,12 +83,12 @@ std::string HelpText(char separator) {
 // Every write is checked: a stream that fails without raising still counts.
 void Emit(std::ostream& out, std::string_view text) {
   out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  if (!out) throw WriteError(EIO);
+  if (!out) throw WriteError(UnexplainedStreamFailure());
 }
 
 void Finish(std::ostream& out) {
   out.flush();
-  if (!out) throw WriteError(EIO);
+  if (!out) throw WriteError(UnexplainedStreamFailure());
 }
 
 // The factor text as the window's hidden field would hold it: a choice's
@@ -107,6 +112,17 @@ std::string_view OptionOfInput(const CalcOptions& options, Input input) {
   throw Exception("no option gives input " + std::to_string(IndexOf(input)));
 }
 
+// The options that gave the inputs, as a list: "--wrist", "--weight and
+// --gain", "--weight, --gain and --goal-offset".
+std::string OptionsOfInputs(const CalcOptions& options, const std::vector<Input>& inputs) {
+  std::string list;
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    if (i > 0) list += i + 1 == inputs.size() ? " and " : ", ";
+    list += OptionOfInput(options, inputs[i]);
+  }
+  return list;
+}
+
 int RunOnce(const CalcOptions& options, char separator, std::ostream& out, std::ostream& err) {
   GoInputs inputs{*options.wrist, *options.weight, FactorFieldText(options.factors[0], separator),
                   FactorFieldText(options.factors[1], separator), FactorFieldText(options.factors[2], separator)};
@@ -119,7 +135,7 @@ int RunOnce(const CalcOptions& options, char separator, std::ostream& out, std::
   Finish(out);
   if (!outcome.error) return 0;
   err << "stelvaro-calc: ";
-  if (outcome.rejectedInput) err << OptionOfInput(options, *outcome.rejectedInput) << ": ";
+  if (!outcome.inputs.empty()) err << OptionsOfInputs(options, outcome.inputs) << ": ";
   err << *outcome.error << '\n';
   return 1;
 }

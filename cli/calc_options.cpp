@@ -49,7 +49,9 @@ std::string FlagOf(int value) {
   for (const option& entry : kLongOptions) {
     if (entry.name != nullptr && entry.val == value) return std::string("--") + entry.name;
   }
-  return "-" + std::string(1, static_cast<char>(value));
+  // Built whole: prepending to a temporary string makes MinGW's GCC 12 warn
+  // of an overlapping copy that cannot happen (-Wrestrict).
+  return std::string{'-', static_cast<char>(value)};
 }
 
 // The option as the user wrote it, without any "=VALUE".
@@ -61,7 +63,11 @@ void Store(std::optional<std::string>& slot, int value, const char* text) {
 }
 
 char SeparatorArgument(std::string_view text) {
-  if (text.size() != 1) throw UsageError("--separator: takes exactly one character, not '" + std::string(text) + "'");
+  // A character beyond ASCII is more than one byte in UTF-8 (a lone such byte
+  // is none): the parser compares one byte.
+  if (text.size() != 1 || static_cast<unsigned char>(text[0]) >= 0x80) {
+    throw UsageError("--separator: takes exactly one ASCII character, not '" + std::string(text) + "'");
+  }
   if (!CanBeDecimalSeparator(text[0])) {
     throw UsageError("--separator: '" + std::string(text) +
                      "' cannot be the decimal separator (no digit, sign, E, e, blank or control character)");

@@ -1,9 +1,6 @@
 #include "cli/file_descriptor_buffer.h"
 
-#include <cerrno>
 #include <cstring>
-
-#include <unistd.h>
 
 #include "cli/io_errors.h"
 #include "cli/system_io.h"
@@ -27,11 +24,7 @@ FileDescriptorBuffer::~FileDescriptorBuffer() {
 
 FileDescriptorBuffer::int_type FileDescriptorBuffer::underflow() {
   if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-  ssize_t got;
-  do {
-    got = ::read(descriptor_, input_.data(), input_.size());
-  } while (got < 0 && errno == EINTR);
-  if (got < 0) throw ReadError(errno, source_);
+  const std::size_t got = ReadSome(descriptor_, input_, source_);
   if (got == 0) return traits_type::eof();
   setg(input_.data(), input_.data(), input_.data() + got);
   return traits_type::to_int_type(*gptr());

@@ -1,8 +1,8 @@
 #pragma once
 // A stream buffer over a file descriptor that reports every failed read or
-// write as an exception carrying errno, instead of the silent end of file or
-// failbit of the standard streams: a full disk or a directory given as input
-// must not look like success.
+// write as an exception carrying the system's reason, instead of the silent
+// end of file or failbit of the standard streams: a full disk or a directory
+// given as input must not look like success.
 
 #include <array>
 #include <streambuf>

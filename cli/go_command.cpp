@@ -47,7 +47,10 @@ GoOutcome RunGo(GoInputs inputs, char separator) {
   } catch (const EAbort&) {
     // silent, as in the window
   } catch (const EConvertError& error) {
-    outcome.rejectedInput = error.RejectedInput();
+    if (error.RejectedInput()) outcome.inputs.push_back(*error.RejectedInput());
+    outcome.error = ErrorBoxText(error.Message());
+  } catch (const EOverflow& error) {
+    outcome.inputs = error.Inputs();
     outcome.error = ErrorBoxText(error.Message());
   } catch (const Exception& error) {
     outcome.error = ErrorBoxText(error.Message());

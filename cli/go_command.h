@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/calculation_fields.h"
 
@@ -24,8 +25,10 @@ struct GoInputs {
 struct GoOutcome {
   std::array<std::optional<ResultLine>, kResultCount> lines;
   std::optional<std::string> error;
-  // The input whose text a conversion error rejected.
-  std::optional<Input> rejectedInput;
+  // The inputs the error concerns: the one whose text a conversion error
+  // rejected, or those an overflowed value was computed from; none for an
+  // error of the program itself.
+  std::vector<Input> inputs;
 };
 
 // Runs ShowBodyProportions, then ShowNutrition, with the given separator, and

@@ -3,19 +3,27 @@
 // source file per platform: the rest of the command line is the same on both.
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace stelvaro {
 
+// Every failure is raised with the system's own reason: the C library's error
+// number on Linux, the Windows error code on Windows, so that the user reads
+// what the system says of it in its own words (see io_errors.h).
+
 // Opens a named input for reading, not inherited by programs this one starts.
-// Raises ReadError with the reason, a directory reported as "Is a directory"
-// on every system.
+// Raises ReadError naming `path`.
 int OpenForReading(const std::string& path);
 
+// Reads what is there, at least one byte, into `buffer` and returns how many
+// bytes it read; 0 at the end of the input, a pipe whose writer went away
+// included. Raises ReadError naming `source`.
+std::size_t ReadSome(int descriptor, std::span<char> buffer, const std::string& source);
+
 // Writes the start of `data`, at least one byte, and returns how many bytes it
-// wrote. Raises WriteError with the reason, a pipe whose reader went away
-// reported as EPIPE on every system.
+// wrote. Raises WriteError.
 std::size_t WriteSome(int descriptor, std::string_view data);
 
 // The standard streams as the program wants them while it runs: bytes in and
@@ -31,7 +39,7 @@ class StandardStreamsSession {
   StandardStreamsSession& operator=(const StandardStreamsSession&) = delete;
 
  private:
-  unsigned previousOutputCodePage_ = 0;  // 0: nothing to set back
+  [[maybe_unused]] unsigned previousOutputCodePage_ = 0;  // 0: nothing to set back (Windows only)
 };
 
 }  // namespace stelvaro

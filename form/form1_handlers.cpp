@@ -10,9 +10,8 @@ namespace stelvaro {
 // An error in the body proportions skips the nutrition.
 void Form1Handlers::Go() {
   WindowFields fields(view_);
-  const char separator = view_.DecimalSeparator();
-  ShowBodyProportions(fields, separator);
-  ShowNutrition(fields, separator);
+  ShowBodyProportions(fields, separator_);
+  ShowNutrition(fields, separator_);
 }
 
 // Empties the two measurements and the twelve result lines; the options
@@ -25,7 +24,7 @@ void Form1Handlers::Clear() {
 }
 
 void Form1Handlers::WriteFactor(const Factor& factor) {
-  view_.SetText(EditOf(factor.input), FactorText(factor, view_.DecimalSeparator()));
+  view_.SetText(EditOf(factor.input), FactorText(factor, separator_));
 }
 
 void Form1Handlers::Button1Click() { Go(); }
@@ -37,16 +36,16 @@ void Form1Handlers::N4Click() { view_.Close(); }
 
 // Shift+Enter on the Go button arrives here as a carriage return: the body
 // proportions only. Other characters are let through or discarded; on a
-// button neither shows.
+// button neither shows. The one separator let through is the one in use.
 void Form1Handlers::Button1KeyPress(char& Key) {
   if (Key == '\r') {
     WindowFields fields(view_);
-    ShowBodyProportions(fields, view_.DecimalSeparator());
+    ShowBodyProportions(fields, separator_);
     return;
   }
   const bool digit = Key >= '0' && Key <= '9';
-  const bool firstComma = Key == ',' && view_.Text(Component::Edit1).find(',') == std::string::npos;
-  if (Key != '\b' && !digit && !firstComma) Key = '\0';
+  const bool firstSeparator = Key == separator_ && view_.Text(Component::Edit1).find(separator_) == std::string::npos;
+  if (Key != '\b' && !digit && !firstSeparator) Key = '\0';
 }
 
 // Each option button stands for one choice of its group.

@@ -11,7 +11,13 @@ namespace stelvaro {
 
 class Form1Handlers {
  public:
-  explicit Form1Handlers(FormView& view) : view_(view) {}
+  // `separator`: the decimal separator every conversion uses, the user's
+  // locale's; its owner reads it at start-up and again on every settings
+  // change, and hands it over here.
+  Form1Handlers(FormView& view, char separator) : view_(view), separator_(separator) {}
+
+  char DecimalSeparator() const { return separator_; }
+  void SetDecimalSeparator(char separator) { separator_ = separator; }
 
   // Go: the body proportions, then the nutrition.
   void Button1Click();
@@ -45,6 +51,7 @@ class Form1Handlers {
   void WriteFactor(const Factor& factor);
 
   FormView& view_;
+  char separator_;
 };
 
 }  // namespace stelvaro

@@ -126,4 +126,10 @@ std::string_view MenuBarName() { return "MainMenu1"; }
 std::string_view ComponentName(Component component) { return Definition(component).name; }
 std::string_view ComponentName(MenuEntry entry) { return Definition(entry).name; }
 
+std::optional<Component> ComponentNamed(std::string_view name) {
+  for (const ComponentDefinition& definition : FormComponents())
+    if (definition.name == name) return definition.id;
+  return std::nullopt;
+}
+
 }  // namespace stelvaro

@@ -125,4 +125,7 @@ std::string_view MenuBarName();
 std::string_view ComponentName(Component component);
 std::string_view ComponentName(MenuEntry entry);
 
+// The component with a design name, or nothing.
+std::optional<Component> ComponentNamed(std::string_view name);
+
 }  // namespace stelvaro

@@ -1,5 +1,5 @@
 #pragma once
-// What the window's handlers need of the screen. A front end (the Qt window,
+// What the window's handlers need of the screen, and nothing else. A front end (the Qt window,
 // a native one) provides it:
 //  - creates a control for every row of FormComponents() and FormMenu(),
 //    under its parent, with its design name, and draws it;
@@ -12,12 +12,17 @@
 //    handlers catch nothing;
 //  - implements the calls below. Texts are UTF-8, shown as plain text.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "form/form_layout.h"
 
 namespace stelvaro {
+
+// How a front end runs an event handler: whatever the handler raises goes to
+// the application's error reporter, never through the toolkit's own frames.
+using HandlerRunner = std::function<void(const std::function<void()>&)>;
 
 class FormView {
  public:
@@ -33,9 +38,6 @@ class FormView {
   // Opens a link with the desktop's handler for its scheme; a link that
   // cannot be opened fails silently.
   virtual void OpenLink(std::string_view address) = 0;
-  // The decimal separator its owner handed it: read at start-up and again on
-  // every settings change.
-  virtual char DecimalSeparator() const = 0;
 };
 
 }  // namespace stelvaro

@@ -20,12 +20,12 @@ else
 fi
 
 cmake -S . -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
-  -DSTELVARO_ARM64_SYSROOT="$sysroot" -DSTELVARO_BENCH=OFF >/dev/null
+  -DSTELVARO_ARM64_SYSROOT="$sysroot" -DSTELVARO_BENCH=OFF -DSTELVARO_WERROR="${STELVARO_WERROR:-OFF}" >/dev/null
 cmake --build "$dir" -j "$(nproc)"
 (cd "$dir" && cpack -G DEB >/dev/null)
 
 echo "arm64 build in $dir:"
-echo "  the window:    $dir/app/Stelvaro"
+echo "  the window:    $dir/qt/Stelvaro"
 echo "  stelvaro-calc: $dir/cli/stelvaro-calc"
 echo "  the package:   $(ls "$dir"/stelvaro_*_arm64.deb)"
 echo "  its tests:     ctest --test-dir $dir   (they run under qemu-aarch64 in $sysroot)"

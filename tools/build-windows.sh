@@ -22,7 +22,7 @@ jpeg=$deps/libjpeg-turbo
 STELVARO_JOBS=$jobs "$root/tools/build-libjpeg-turbo-windows.sh" "$jpeg"
 
 cmake -S "$root" -B "$out/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/x86_64-w64-mingw32.cmake" \
-  -DCMAKE_BUILD_TYPE=Release -DSTELVARO_GUI=OFF -DSTELVARO_BENCH=OFF \
+  -DCMAKE_BUILD_TYPE=Release -DSTELVARO_BENCH=OFF -DSTELVARO_WERROR="${STELVARO_WERROR:-OFF}" \
   -DJPEG_INCLUDE_DIR="$jpeg/include" -DJPEG_LIBRARY="$jpeg/lib/libjpeg.a" >/dev/null
 cmake --build "$out/build" -j "$jobs"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$out/build/CMakeCache.txt")

@@ -10,4 +10,4 @@ if [ ! -f build/CMakeCache.txt ]; then
   cmake -S . -B build -G Ninja -DSTELVARO_TESTS=OFF -DSTELVARO_BENCH=OFF >/dev/null
 fi
 cmake --build build -j "$(nproc)" --target stelvaro stelvaro-calc
-exec ./build/app/Stelvaro "$@"
+exec ./build/qt/Stelvaro "$@"

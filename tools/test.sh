@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test:
+# Installs what is missing, builds everything and runs every test, every
+# build with warnings as errors:
+#  0. a configure without a window, which must need neither Qt nor libjpeg;
 #  1. the calculation core under AddressSanitizer and UndefinedBehaviorSanitizer,
 #     with a bounded fuzzing run of the conversions and of the extended type
 #     against the x87 unit (STELVARO_FUZZ_SECONDS each, default 45);
@@ -18,17 +20,24 @@ cd "$(dirname "$0")/.."
 
 jobs=$(nproc)
 status=0
+# Every build here treats a warning as an error (the cross builds too: their
+# scripts take it from the environment).
+export STELVARO_WERROR=ON
+
+echo "== Without a window: neither Qt nor libjpeg needed to configure"
+cmake -S . -B build-no-window -G Ninja -DSTELVARO_QT=OFF -DSTELVARO_TESTS=OFF -DSTELVARO_BENCH=OFF \
+  -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON -DCMAKE_DISABLE_FIND_PACKAGE_JPEG=ON >/dev/null
 
 echo "== Calculation core under the sanitizers"
-cmake -S . -B build-sanitize -G Ninja -DSTELVARO_GUI=OFF -DSTELVARO_BENCH=OFF -DSTELVARO_SANITIZE=ON \
-  -DCMAKE_BUILD_TYPE=Debug >/dev/null
+cmake -S . -B build-sanitize -G Ninja -DSTELVARO_QT=OFF -DSTELVARO_BENCH=OFF -DSTELVARO_SANITIZE=ON \
+  -DSTELVARO_WERROR=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build-sanitize -j "$jobs"
-LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
+LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0" \
   ctest --test-dir build-sanitize -j "$jobs" --output-on-failure || status=1
 
 echo "== Fuzzing the conversions and the extended type (bounded)"
-CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DSTELVARO_GUI=OFF -DSTELVARO_BENCH=OFF -DSTELVARO_FUZZ=ON \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DSTELVARO_QT=OFF -DSTELVARO_BENCH=OFF -DSTELVARO_FUZZ=ON \
+  -DSTELVARO_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz -j "$jobs" --target conversion_fuzzer extended_x87_fuzzer
 mkdir -p build-fuzz/corpus build-fuzz/x87-corpus
 fuzz_seconds=${STELVARO_FUZZ_SECONDS:-45}
@@ -40,7 +49,7 @@ fuzz_seconds=${STELVARO_FUZZ_SECONDS:-45}
   -print_final_stats=1 build-fuzz/x87-corpus tests/fuzz/x87_seeds 2>&1 | tail -n 12 || status=1
 
 echo "== Whole program"
-cmake -S . -B build -G Ninja -DSTELVARO_TESTS=ON -DSTELVARO_BENCH=ON >/dev/null
+cmake -S . -B build -G Ninja -DSTELVARO_TESTS=ON -DSTELVARO_BENCH=ON -DSTELVARO_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build -j "$jobs" --output-on-failure || status=1
 
@@ -74,7 +83,7 @@ STELVARO_JOBS=$jobs ./tools/build-windows.sh build-windows
   ctest --test-dir build-windows/build -j "$jobs" --output-on-failure
 ) || status=1
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/build/CMakeCache.txt)
-./tests/windows/installer_test.sh "build-windows/stelvaro-$version-windows-x64-setup.exe" \
+./tests/package/installer_test.sh "build-windows/stelvaro-$version-windows-x64-setup.exe" \
   build-windows/build/cli/stelvaro-calc.exe build-windows/build/win32/Stelvaro.exe || status=1
 echo "Windows stage: $((SECONDS - windows_start)) s"
 exit "$status"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "form/banner_picture.h"
+#include "banner/banner_picture.h"
 
 namespace stelvaro {
 

@@ -1,12 +1,15 @@
 #include "win32/t_application.h"
 
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "calc/decimal_separator.h"
 #include "calc/errors.h"
+#include "form/application_title.h"
+#include "form/box_text.h"
 #include "form/error_box_text.h"
-#include "win32/application_title.h"
-#include "win32/box_display_text.h"
+#include "win32/locale_lower_case.h"
 #include "win32/resource_names.h"
 #include "win32/t_form1.h"
 #include "win32/wide_text.h"
@@ -30,10 +33,22 @@ std::wstring ExecutablePath() {
   }
 }
 
+// The banner's file among the program's resources, mapped with the program;
+// nothing when it is missing, which the picture reports in its place.
+std::span<const std::uint8_t> BannerBytes(HINSTANCE instance) {
+  HRSRC found = FindResourceW(instance, kBannerName, RT_RCDATA);
+  HGLOBAL loaded = found != nullptr ? LoadResource(instance, found) : nullptr;
+  const void* bytes = loaded != nullptr ? LockResource(loaded) : nullptr;
+  if (bytes == nullptr) return {};
+  return {static_cast<const std::uint8_t*>(bytes), SizeofResource(instance, found)};
+}
+
 }  // namespace
 
 TApplication::TApplication(HINSTANCE instance)
-    : instance_(instance), title_(ApplicationTitle(ExecutablePath())), separator_(ReadDecimalSeparator()) {
+    : instance_(instance),
+      title_(Widen(ApplicationTitle(Narrow(ExecutablePath()), "\\/", LocaleLowerCase))),
+      separator_(ReadDecimalSeparator()) {
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
   windowClass.lpfnWndProc = WindowProc;
@@ -55,7 +70,7 @@ TApplication::TApplication(HINSTANCE instance)
     for (const UINT command : {SC_MAXIMIZE, SC_SIZE, SC_MOVE}) DeleteMenu(menu, command, MF_BYCOMMAND);
   }
   presenter_ = [](HWND owner, const std::wstring& text, const std::wstring& caption) {
-    MessageBoxW(owner, BoxDisplayText(text).c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
+    MessageBoxW(owner, Widen(BoxDisplayText(Narrow(text), kLineBreak)).c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
   };
 }
 
@@ -65,8 +80,9 @@ TApplication::~TApplication() {
 }
 
 void TApplication::CreateForm() {
-  mainForm_ = std::make_unique<TForm1>(instance_, window_, [this](const std::function<void()>& work) { Guard(work); });
-  mainForm_->SetDecimalSeparator(separator_);
+  mainForm_ = std::make_unique<TForm1>(
+      instance_, window_, [this](const std::function<void()>& work) { Guard(work); }, separator_,
+      BannerBytes(instance_));
 }
 
 int TApplication::Run(int showCommand) {

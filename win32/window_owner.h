@@ -7,8 +7,12 @@
 
 namespace stelvaro {
 
+// Runs a handler; anything it raises goes to the application's error reporter.
+using HandlerRunner = std::function<void(const std::function<void()>&)>;
+
 // The object handed to CreateWindowEx as its last argument, kept in the
-// window's user data from the first message on; null before that.
+// window's user data from the first message on; null before that, and again
+// once the window is gone (its last message clears it).
 template <typename Owner>
 Owner* OwnerOf(HWND window, UINT message, LPARAM lParam) {
   if (message == WM_NCCREATE)
@@ -30,6 +34,23 @@ LRESULT AnswerGuarded(const Guard& guard, const Answer& answer, HWND window, UIN
     answered = true;
   });
   return answered ? result : DefWindowProcW(window, message, wParam, lParam);
+}
+
+// The window procedure of a class of ours: each message to its owner's
+// `OnMessage`, guarded by the owner's `runHandler_`; the owner forgets its
+// window at the window's last message.
+template <typename Owner>
+LRESULT CALLBACK OwnedWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  Owner* owner = OwnerOf<Owner>(window, message, lParam);
+  if (owner == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+  if (message == WM_NCDESTROY) {
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    owner->Forget();
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
+  return AnswerGuarded(
+      owner->runHandler_, [&] { return owner->OnMessage(window, message, wParam, lParam); }, window, message, wParam,
+      lParam);
 }
 
 }  // namespace stelvaro

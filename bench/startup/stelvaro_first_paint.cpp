@@ -4,25 +4,20 @@
 // frame counts only if the banner, decoded at its first paint, is in it.
 #include <memory>
 
-#include "app/program.h"
-#include "app/t_application.h"
 #include "bench/startup/first_paint_report.h"
-#include "ui/t_form1.h"
-#include "ui/t_image.h"
-
-namespace {
-
-bool BannerPainted() {
-  const stelvaro::TImage* banner = stelvaro::Form1 != nullptr ? stelvaro::Form1->Image1 : nullptr;
-  return banner != nullptr && banner->DecodeCount() == 1 && banner->HasPicture();
-}
-
-}  // namespace
+#include "qt/program.h"
+#include "qt/t_application.h"
+#include "qt/t_form1.h"
+#include "qt/t_image.h"
 
 int main(int argc, char** argv) {
   std::unique_ptr<startup_bench::FirstPaintReporter> reporter;
   return stelvaro::RunProgram(argc, argv, [&reporter](stelvaro::TApplication& application) {
-    reporter = std::make_unique<startup_bench::FirstPaintReporter>(stelvaro::Form1, BannerPainted);
+    stelvaro::TForm1* form = application.MainForm();
+    reporter = std::make_unique<startup_bench::FirstPaintReporter>(form, [form] {
+      const stelvaro::TImage* banner = form->Image1;
+      return banner != nullptr && banner->DecodeCount() == 1 && banner->HasPicture();
+    });
     application.installEventFilter(reporter.get());
   });
 }

@@ -24,7 +24,7 @@
 #include "calc/number_to_text.h"
 #include "calc/store_double.h"
 #include "calc/text_to_number.h"
-#include "tests/x87_layout.h"
+#include "tests/calc/x87_layout.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <cstring>
 
 #include "calc/extended.h"
-#include "tests/x87_layout.h"
+#include "tests/calc/x87_layout.h"
 
 namespace {
 

@@ -1,0 +1,76 @@
+#include "form/tab_order.h"
+
+#include <algorithm>
+
+#include "form/stacking.h"
+
+namespace stelvaro {
+namespace {
+
+std::vector<const ComponentDefinition*> ChildrenInTabOrder(std::optional<Component> parent) {
+  std::vector<const ComponentDefinition*> children;
+  for (const ComponentDefinition& definition : FormComponents())
+    if (definition.parent == parent && definition.tabOrder >= 0) children.push_back(&definition);
+  std::ranges::stable_sort(children, {}, &ComponentDefinition::tabOrder);
+  return children;
+}
+
+bool IsOption(Component component) { return Definition(component).kind == ComponentKind::RadioButton; }
+
+}  // namespace
+
+std::vector<Component> TabOrder() {
+  std::vector<Component> order;
+  for (const ComponentDefinition* control : ChildrenInTabOrder(kOnWindow)) {
+    order.push_back(control->id);
+    for (const ComponentDefinition* child : ChildrenInTabOrder(control->id)) order.push_back(child->id);
+  }
+  return order;
+}
+
+bool IsTabStop(Component component, bool checked) {
+  switch (Definition(component).kind) {
+    case ComponentKind::Button:
+    case ComponentKind::Edit: return true;
+    case ComponentKind::RadioButton: return checked;
+    case ComponentKind::Label:
+    case ComponentKind::Image:
+    case ComponentKind::Panel: return false;
+  }
+  return false;
+}
+
+std::vector<Component> OptionGroupOf(Component option) {
+  const std::optional<Component> parent = Definition(option).parent;
+  std::vector<Component> group;
+  for (const ComponentDefinition& definition : FormComponents())
+    if (definition.kind == ComponentKind::RadioButton && definition.parent == parent) group.push_back(definition.id);
+  return group;
+}
+
+std::optional<Component> ArrowTarget(Component focused, bool forward, const std::function<bool(Component)>& usable) {
+  const std::optional<Component> parent = Definition(focused).parent;
+  std::vector<Component> siblings;
+  for (const Component component : TabOrder())
+    if (Definition(component).parent == parent && IsWindowed(Definition(component).kind)) siblings.push_back(component);
+  const auto at = std::ranges::find(siblings, focused);
+  if (at == siblings.end()) return std::nullopt;
+  const std::size_t count = siblings.size();
+  const auto start = static_cast<std::size_t>(at - siblings.begin());
+  for (std::size_t step = 1; step < count; ++step) {
+    const Component candidate = siblings[(start + (forward ? step : count - step)) % count];
+    if (usable(candidate)) return candidate;
+  }
+  return std::nullopt;
+}
+
+bool ArrowChecks(ArrowOptionRule rule, Component from, bool fromChecked, Component to, bool toChecked) {
+  if (!IsOption(to) || toChecked) return false;
+  switch (rule) {
+    case ArrowOptionRule::OnArrival: return true;
+    case ArrowOptionRule::FromChecked: return IsOption(from) && fromChecked;
+  }
+  return false;
+}
+
+}  // namespace stelvaro

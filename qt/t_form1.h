@@ -1,0 +1,93 @@
+#pragma once
+// The calculator's main window on Qt: its components under their design
+// names, built from the window's definition, with every event forwarded to
+// the window's handlers.
+
+#include <QHash>
+#include <QString>
+#include <array>
+
+#include "form/form1_handlers.h"
+#include "form/form_layout.h"
+#include "form/form_view.h"
+#include "form/menu_levels.h"
+#include "qt/t_form.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+namespace stelvaro {
+
+class TButton;
+class TEdit;
+class TImage;
+class TLabel;
+class TPanel;
+class TRadioButton;
+
+class TForm1 : public TForm, public FormView {
+  Q_OBJECT
+ public:
+  // `runHandler` runs every event handler; it hands whatever a handler
+  // raises to the application's error reporter. `separator` is the decimal
+  // separator the handlers convert with.
+  TForm1(HandlerRunner runHandler, char separator, QWidget* parent = nullptr);
+
+  // Builds the window from its definition: components, menu, event bindings,
+  // tab order. Called once, right after construction.
+  void LoadDefinition();
+
+  // The separator the handlers convert with, from the application object.
+  void SetDecimalSeparator(char separator) { handlers_.SetDecimalSeparator(separator); }
+  char DecimalSeparator() const { return handlers_.DecimalSeparator(); }
+
+  // FormView.
+  std::string Text(stelvaro::Component edit) const override;
+  void SetText(stelvaro::Component edit, std::string_view text) override;
+  void SetCaption(stelvaro::Component label, std::string_view caption) override;
+  void Close() override;
+  void OpenLink(std::string_view address) override;
+
+  // Any component or menu entry by its design name, for tests; null if there
+  // is none.
+  QObject* Component(std::string_view name) const;
+
+  // Components.
+  TLabel *Label1 = nullptr, *Label7 = nullptr, *Label11 = nullptr, *Label12 = nullptr, *Label13 = nullptr;
+  TImage* Image1 = nullptr;
+  TButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr;
+  TEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr;
+  TPanel *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr, *Panel4 = nullptr, *Panel5 = nullptr;
+  TLabel *label3 = nullptr, *Label4 = nullptr, *Label14 = nullptr, *Label15 = nullptr, *Label16 = nullptr,
+         *Label17 = nullptr, *Label18 = nullptr, *Label19 = nullptr;
+  TLabel *Label6 = nullptr, *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr;
+  TRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr, *RadioButton4 = nullptr,
+               *RadioButton5 = nullptr, *RadioButton6 = nullptr, *RadioButton7 = nullptr, *RadioButton8 = nullptr,
+               *RadioButton9 = nullptr;
+  QMenuBar* MainMenu1 = nullptr;
+  QAction *N1 = nullptr, *N2 = nullptr, *N3 = nullptr, *N4 = nullptr, *N5 = nullptr, *N6 = nullptr, *N7 = nullptr;
+
+ private:
+  void CreateComponents();
+  void PlaceComponents();
+  void CreateMenu();
+  void BindMembers();
+  void BindEvents();
+  void ArrangeTabOrder();
+  void AssignAccessLetters(MenuLevel level, const QList<QAction*>& entries);
+  void Run(const std::function<void()>& handler) const { runHandler_(handler); }
+
+  QWidget* WidgetOf(stelvaro::Component component) const;
+  template <typename T>
+  T& Built(stelvaro::Component component) const;
+
+  HandlerRunner runHandler_;
+  Form1Handlers handlers_;
+  std::array<QWidget*, kComponentCount> widgets_{};
+  std::array<QAction*, kMenuEntryCount> actions_{};
+  QHash<QString, QObject*> components_;
+  int textHeight_ = 13;  // of "0" in the window font, as measured on this screen
+};
+
+}  // namespace stelvaro

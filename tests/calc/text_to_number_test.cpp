@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cfloat>
+#include <string>
+
+#include "calc/errors.h"
+#include "calc/number_to_text.h"
+#include "calc/powers_of_ten.h"
+#include "calc/store_double.h"
+#include "calc/text_to_number.h"
+#include "tests/calc/calc_test_support.h"
+
+namespace stelvaro {
+namespace {
+
+using testing::Bits;
+
+struct Accepted {
+  const char* text;
+  Extended value;
+};
+
+Extended Exactly(double value) { return Extended::FromDouble(value); }
+Extended Quotient(std::uint64_t dividend, std::uint64_t divisor) {
+  return Extended::FromUnsigned(dividend) / Extended::FromUnsigned(divisor);
+}
+
+TEST(TextToNumber, AcceptsNumbersWithTheCommaSeparator) {
+  const Accepted cases[] = {
+      {"17", Exactly(17)},
+      {" 17 ", Exactly(17)},
+      {"+17", Exactly(17)},
+      {"00017", Exactly(17)},
+      {",5", Exactly(0.5)},
+      {"5,", Exactly(5)},
+      {",", Exactly(0)},
+      {"1e3", Exactly(1000)},
+      {"1E3", Exactly(1000)},
+      {"1E", Exactly(1)},
+      {"1e+", Exactly(1)},
+      {"1e-", Exactly(1)},
+      {",e5", Exactly(0)},
+      {"1e-4999", Exactly(0)},
+      {"-497", Exactly(-497)},
+      {"  -1,5E+2  ", Exactly(-150)},
+      {"17,256", Quotient(17256, 1000)},  // one division, not 17 + 0.256
+      {"0,8", Quotient(8, 10)},
+      {"1e0500", Exactly(1e20) * kMiddlePowersOfTen[15]},  // the exponent stops reading at 500
+      {"12345678901234567890", Extended::FromUnsigned(12345678901234567890ULL)},
+  };
+  for (const Accepted& c : cases) {
+    SCOPED_TRACE('"' + std::string(c.text) + '"');
+    EXPECT_EQ(Bits(TextToNumber(c.text, ',')), Bits(c.value));
+  }
+}
+
+TEST(TextToNumber, KeepsTheSignOfZero) {
+  EXPECT_TRUE(TextToNumber("-,", ',').Negative());
+  EXPECT_TRUE(TextToNumber("-0", ',').Negative());
+  EXPECT_FALSE(TextToNumber("0", ',').Negative());
+}
+
+TEST(TextToNumber, AccumulatesDigitByDigitWithRounding) {
+  // Twenty nines: the nineteenth digit is the last exact one; the twentieth
+  // rounds the accumulator once more.
+  Extended expected;
+  for (int i = 0; i < 20; ++i) {
+    expected *= Extended::FromUnsigned(10);
+    expected += Extended::FromUnsigned(9);
+  }
+  EXPECT_EQ(Bits(TextToNumber("99999999999999999999", ',')), Bits(expected));
+  // The last step gives 2^64 + 5, a tie between two neighbours two apart, just
+  // past the integers that are exact: to even, 2^64 + 4.
+  EXPECT_EQ(Bits(TextToNumber("18446744073709551621", ',')),
+            Bits(Extended::FromBits(false, Extended::kBias + 64, (1ULL << 63) + 2)));
+  EXPECT_GT(TextToNumber("1e500", ','), Exactly(DBL_MAX));  // beyond double, within extended
+}
+
+TEST(TextToNumber, RejectsWhatIsNotANumberNamingTheTextAsPassed) {
+  const char* rejected[] = {
+      "",        " ",     "+",     "-",      "- 5",      "E5",     "5 e3",   "\t17",
+      "1.5",     "1 000", "1,2,3", "1e5000", "1e499999", "1e4999", "1e4933", "1,19E4932",
+      "1e-5000", "abc",   "17см",  "ДВА",    "1e--1",    "++1",    "0x10",   "1\n",
+  };
+  for (const char* text : rejected) {
+    SCOPED_TRACE('"' + std::string(text) + '"');
+    try {
+      TextToNumber(text, ',');
+      ADD_FAILURE() << "accepted";
+    } catch (const EConvertError& error) {
+      EXPECT_EQ(error.Message(), "'" + std::string(text) + "' is not a valid floating point value");
+    }
+  }
+}
+
+TEST(TextToNumber, RejectsAnAccumulatorBeyondRangeEvenWhenScaledBack) {
+  const std::string manyDigits = "," + std::string(6000, '9');
+  EXPECT_THROW(TextToNumber(manyDigits, ','), EConvertError);
+  // Fraction digits count towards the scale: 10^-5201 is zero by rule.
+  EXPECT_EQ(Bits(TextToNumber("," + std::string(5200, '0') + "1", ',')), Bits(Exactly(0)));
+  EXPECT_EQ(Bits(TextToNumber("," + std::string(4000, '0') + "1", ',')), Bits(TextToNumber("1e-4001", ',')));
+}
+
+TEST(TextToNumber, TheSeparatorDecidesWhichCharacterSplitsTheFraction) {
+  EXPECT_EQ(Bits(TextToNumber("0.8", '.')), Bits(Quotient(8, 10)));
+  try {
+    TextToNumber("0,8", '.');
+    ADD_FAILURE() << "comma accepted under a point";
+  } catch (const EConvertError& error) {
+    EXPECT_EQ(error.Message(), "'0,8' is not a valid floating point value");
+  }
+  EXPECT_THROW(TextToNumber("0.8", ','), EConvertError);
+}
+
+TEST(TextToNumber, NeitherUsesNorChangesTheCallersRoundingMode) {
+  const Extended nearest = TextToNumber("17,256", ',');
+  const std::string shown = NumberToText(StoreDouble(TextToNumber("0,1", ',')), ',');
+  // Upward rounding in the caller: the conversions must still round to
+  // nearest, every bit the same, and leave the mode as they found it.
+  const int saved = std::fegetround();
+  ASSERT_EQ(std::fesetround(FE_UPWARD), 0);
+  const Extended upward = TextToNumber("17,256", ',');
+  const double tenth = StoreDouble(TextToNumber("0,1", ','));
+  const std::string shownUpward = NumberToText(tenth, ',');
+  const int during = std::fegetround();
+  std::fesetround(saved);
+  EXPECT_EQ(during, FE_UPWARD);
+  EXPECT_EQ(Bits(upward), Bits(nearest));
+  EXPECT_EQ(tenth, 0.1);
+  EXPECT_EQ(shownUpward, shown);
+}
+
+}  // namespace
+}  // namespace stelvaro

@@ -1,0 +1,341 @@
+// The rules every front end's window follows, without any toolkit: the
+// keyboard's way through it, stacking, scaling, the menu's letters, label
+// sizes, readable colours, the frame's place on the screen, the error box's
+// texts and the title.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "calc/error_text.h"
+#include "form/application_title.h"
+#include "form/box_text.h"
+#include "form/colours.h"
+#include "form/fatal_error_text.h"
+#include "form/frame_placement.h"
+#include "form/label_size.h"
+#include "form/menu_levels.h"
+#include "form/scaling.h"
+#include "form/stacking.h"
+#include "form/tab_order.h"
+
+namespace stelvaro {
+namespace {
+
+using Id = Component;
+
+std::vector<std::string_view> Names(const std::vector<Component>& components) {
+  std::vector<std::string_view> names;
+  for (const Component component : components) names.push_back(ComponentName(component));
+  return names;
+}
+
+TEST(TabOrder, DepthFirstByTabOrderWithEachPanelsChildrenAfterIt) {
+  const std::vector<std::string_view> expected = {
+      "Button1",      "Edit2",        "Button2",      "Panel1",       "Button3",      "Panel2",
+      "Edit1",        "Edit3",        "Edit4",        "Edit5",        "Panel3",       "RadioButton1",
+      "RadioButton2", "RadioButton3", "Panel4",       "RadioButton4", "RadioButton5", "RadioButton6",
+      "Panel5",       "RadioButton7", "RadioButton8", "RadioButton9"};
+  EXPECT_EQ(Names(TabOrder()), expected);
+}
+
+TEST(TabOrder, ButtonsAndFieldsAreStopsAnOptionOnlyWhileChecked) {
+  const struct {
+    Id component;
+    bool checked, stop;
+  } cases[] = {{Id::Button1, false, true},     {Id::Edit1, false, true},   {Id::RadioButton4, false, false},
+               {Id::RadioButton4, true, true}, {Id::Panel3, false, false}, {Id::Label1, false, false},
+               {Id::Image1, false, false}};
+  for (const auto& c : cases) EXPECT_EQ(IsTabStop(c.component, c.checked), c.stop) << ComponentName(c.component);
+  EXPECT_EQ(Names(OptionGroupOf(Id::RadioButton8)),
+            (std::vector<std::string_view>{"RadioButton7", "RadioButton8", "RadioButton9"}));
+}
+
+TEST(ArrowTarget, NextOrPreviousUsableWindowedSiblingWrapping) {
+  const auto all = [](Component) { return true; };
+  const struct {
+    const char* name;
+    Id from;
+    bool forward;
+    std::set<Id> unusable;
+    std::optional<Id> to;
+  } cases[] = {
+      {"within a group", Id::RadioButton1, true, {}, Id::RadioButton2},
+      {"wraps forward", Id::RadioButton3, true, {}, Id::RadioButton1},
+      {"wraps backward", Id::RadioButton4, false, {}, Id::RadioButton6},
+      {"on the window, panels included", Id::Button3, true, {}, Id::Panel2},
+      {"skips what cannot take the focus", Id::RadioButton7, true, {Id::RadioButton8}, Id::RadioButton9},
+      {"nothing usable", Id::RadioButton7, true, {Id::RadioButton8, Id::RadioButton9}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ArrowTarget(c.from, c.forward, [&](Component k) { return !c.unusable.contains(k); }), c.to);
+  }
+  EXPECT_EQ(ArrowTarget(Id::Label1, true, all), std::nullopt);  // a label never has the focus
+}
+
+TEST(ArrowChecks, EachToolkitsConventionForOptions) {
+  const struct {
+    ArrowOptionRule rule;
+    Id from;
+    bool fromChecked;
+    Id to;
+    bool toChecked, checks;
+  } cases[] = {
+      {ArrowOptionRule::OnArrival, Id::RadioButton1, false, Id::RadioButton2, false, true},
+      {ArrowOptionRule::OnArrival, Id::RadioButton1, false, Id::RadioButton2, true, false},
+      {ArrowOptionRule::OnArrival, Id::Button1, false, Id::Edit2, false, false},
+      {ArrowOptionRule::FromChecked, Id::RadioButton1, true, Id::RadioButton2, false, true},
+      {ArrowOptionRule::FromChecked, Id::RadioButton1, false, Id::RadioButton2, false, false},
+      {ArrowOptionRule::FromChecked, Id::Panel3, false, Id::RadioButton1, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(ComponentName(c.from)) + " -> " + std::string(ComponentName(c.to)));
+    EXPECT_EQ(ArrowChecks(c.rule, c.from, c.fromChecked, c.to, c.toChecked), c.checks);
+  }
+}
+
+TEST(StackingOrder, WindowlessKindsUnderEveryWindowedOneEachInCreationOrder) {
+  const std::vector<Component> order = StackingOrder();
+  ASSERT_EQ(order.size(), kComponentCount);
+  const auto firstWindowed = std::ranges::find_if(order, [](Component c) { return IsWindowed(Definition(c).kind); });
+  EXPECT_TRUE(std::all_of(firstWindowed, order.end(), [](Component c) { return IsWindowed(Definition(c).kind); }));
+  const auto creation = [](Component c) { return IndexOf(c); };
+  EXPECT_TRUE(std::ranges::is_sorted(order.begin(), firstWindowed, {}, creation));
+  EXPECT_TRUE(std::ranges::is_sorted(firstWindowed, order.end(), {}, creation));
+  EXPECT_EQ(ComponentName(order.front()), "Label1");
+  EXPECT_EQ(ComponentName(*firstWindowed), "Button1");
+}
+
+TEST(Scaling, FontsFollowTheScreenPlacesTheMeasuredTextHeight) {
+  EXPECT_EQ(MulDiv(7, 3, 2), 11);  // 10.5: halves away from zero
+  EXPECT_EQ(MulDiv(-7, 3, 2), -11);
+  EXPECT_EQ(MulDiv(1 << 30, 4, 8), 1 << 29);  // no overflow in the product
+  const struct { int pixelsPerInch, fontHeight; } fonts[] = {{96, 11}, {120, 14}, {144, 17}, {192, 22}};
+  for (const auto& f : fonts) EXPECT_EQ(WindowFontPixelHeight(f.pixelsPerInch), f.fontHeight) << f.pixelsPerInch;
+  EXPECT_EQ(OwnFontPixelHeight(16), 14);
+
+  const struct {
+    Id component;
+    int textHeight, editFontHeight;
+    Rect place;
+  } places[] = {
+      {Id::Button1, 13, 99, {432, 280, 507, 305}},  // as designed: even an edit keeps its height
+      {Id::Edit2, 13, 99, {8, 8, 49, 29}},
+      {Id::Button1, 16, 18, {532, 345, 624, 375}},
+      {Id::Edit2, 16, 18, {10, 10, 60, 36}},  // as high as its font and 8
+      {Id::RadioButton5, 20, 22, {172, 12, 322, 38}},
+  };
+  for (const auto& p : places) {
+    SCOPED_TRACE(std::string(ComponentName(p.component)) + " at " + std::to_string(p.textHeight));
+    EXPECT_EQ(PlaceOf(Definition(p.component), p.textHeight, p.editFontHeight), p.place);
+  }
+}
+
+TEST(MenuLevels, TheBarsLettersAtBuildADropDownsAtItsFirstOpening) {
+  ASSERT_FALSE(EntriesOf(kOnBar).empty());
+  EXPECT_TRUE(LettersAtBuild(kOnBar));
+  const std::vector<MenuEntry> bars = EntriesOf(kOnBar);
+  const std::vector<std::string> withLetters = CaptionsWithLetters(kOnBar);
+  for (std::size_t at = 0; at < bars.size(); ++at) {
+    const MenuEntry bar = bars[at];
+    SCOPED_TRACE(std::string(ComponentName(bar)));
+    EXPECT_EQ(CaptionAtBuild(bar), withLetters[at]);
+    if (!HasEntries(bar)) continue;
+    EXPECT_FALSE(LettersAtBuild(bar));
+    const std::vector<MenuEntry> entries = EntriesOf(bar);
+    const std::vector<std::string> opened = CaptionsWithLetters(bar);
+    ASSERT_EQ(opened.size(), entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      // Built without a letter; opened with one wherever the caption offers one.
+      EXPECT_EQ(CaptionAtBuild(entries[i]).find('&'), std::string::npos);
+      EXPECT_EQ(std::ranges::count(opened[i], '&'), 1) << opened[i];
+    }
+  }
+}
+
+TEST(LabelSize, AnEmptyCaptionMeasuresAsABlankAtTheLinesHeight) {
+  EXPECT_EQ(MeasuredCaption(""), " ");
+  EXPECT_EQ(MeasuredCaption("При запястьи 17 см."), "При запястьи 17 см.");
+  EXPECT_EQ(LabelSize(120, 13), (Size{120, 13}));
+}
+
+TEST(Colours, PanelsFollowTheSchemeButSilverStays) {
+  const SchemeColours dark{{0x31, 0x36, 0x3B}, {0x20, 0x20, 0x20}, {0xFC, 0xFC, 0xFC},
+                           {0x10, 0x10, 0x10}, {0x50, 0x50, 0x50}, {0x00, 0x00, 0x00}};
+  EXPECT_EQ(PanelColour(Colour::Silver, dark), kSilver);
+  EXPECT_EQ(PanelColour(Colour::InfoBk, dark), dark.infoBk);
+  EXPECT_EQ(PanelColour(Colour::Inherited, dark), dark.btnFace);
+  EXPECT_EQ(PanelColour(Colour::BtnFace, dark), dark.btnFace);
+}
+
+TEST(Colours, TextTakesTheSchemesColourWhereReadableElseBlackOrWhite) {
+  EXPECT_NEAR(ContrastRatio(kBlack, kWhite), 21.0, 1e-9);
+  EXPECT_NEAR(ContrastRatio({0xF1, 0xF1, 0xF1}, kSilver), 1.61, 0.01);
+  const struct {
+    const char* name;
+    Rgb text, background, shown;
+  } cases[] = {
+      {"light text on silver", {0xF1, 0xF1, 0xF1}, kSilver, kBlack},
+      {"a high-contrast scheme's white on silver", kWhite, kSilver, kBlack},
+      {"navy is readable: kept", {0x00, 0x00, 0x80}, kSilver, {0x00, 0x00, 0x80}},
+      {"3.9 : 1 falls short", {0x59, 0x59, 0x59}, kSilver, kBlack},
+      {"light text on a dark face: kept", {0xFC, 0xFC, 0xFC}, {0x31, 0x36, 0x3B}, {0xFC, 0xFC, 0xFC}},
+      {"too dark even for black", {0x20, 0x20, 0x20}, {0x10, 0x10, 0x10}, kWhite},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ReadableTextColour(c.text, c.background), c.shown);
+    EXPECT_GE(ContrastRatio(ReadableTextColour(c.text, c.background), c.background), kMinimumTextContrast);
+  }
+}
+
+TEST(Colours, TheCheckedMarkStandsOutFromItsDiscAndThePanel) {
+  const struct {
+    const char* name;
+    Rgb dot, disc, panel;
+    OptionMarkColours shown;
+  } cases[] = {
+      {"a light scheme: kept", kBlack, kWhite, kSilver, {kBlack, kWhite}},
+      {"a dark scheme's pale dot in a dark disc", {0xFC, 0xFC, 0xFC}, {0x23, 0x26, 0x29}, kSilver, {kBlack, kWhite}},
+      {"readable dot, disc too close", kBlack, {0x30, 0x30, 0x30}, kSilver, {kBlack, kWhite}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const OptionMarkColours mark = ReadableOptionMark(c.dot, c.disc, c.panel);
+    EXPECT_EQ(mark, c.shown);
+    EXPECT_GE(ContrastRatio(mark.dot, mark.disc), kMinimumMarkContrast);
+    EXPECT_GE(ContrastRatio(mark.dot, c.panel), kMinimumMarkContrast);
+  }
+}
+
+TEST(BoxText, ALongTextKeepsItsStartAndEndBetweenWholeCharacters) {
+  const std::string a(600, 'a'), b(600, 'b');
+  EXPECT_EQ(ElideMiddleForBox(std::string(1000, 'x')), std::string(1000, 'x'));
+  EXPECT_EQ(ElideMiddleForBox(a + b), a.substr(0, 500) + "…" + b.substr(0, 500));
+  EXPECT_EQ(ElideMiddleForBox(a + b, 10), "aaaaa…bbbbb");
+  // Characters, not bytes: a Cyrillic text is cut after as many letters.
+  std::string cyrillic;
+  for (int i = 0; i < 12; ++i) cyrillic += "ж";
+  EXPECT_EQ(ElideMiddleForBox(cyrillic, 10), "жжжжж…жжжжж");
+  // A letter with its accent, at either cut, stays whole: the cut moves past it.
+  const std::string accented = "e\u0301";
+  const struct {
+    const char* name;
+    std::string text, shown;
+  } cases[] = {
+      {"four bytes are one character", "aaaa\U0001F600" + std::string(20, 'b'), "aaaa\U0001F600…bbbbb"},
+      {"an accent at the first cut", "aaaa" + accented + std::string(20, 'b'), "aaaa" + accented + "…bbbbb"},
+      {"an accent at the second cut", std::string(20, 'a') + accented + "bbbb", "aaaaa…" + accented + "bbbb"},
+      {"bytes that are no UTF-8 count one each", std::string(20, '\xff'), "\xff\xff\xff\xff\xff…\xff\xff\xff\xff\xff"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ElideMiddleForBox(c.text, 10), c.shown);
+  }
+}
+
+TEST(BoxText, LongWordsBreakAfterEveryLimitOfCharacters) {
+  EXPECT_EQ(AllowBreaksInLongWords("'abc' is not a valid floating point value.", "|", 8),
+            "'abc' is not a valid floating point value.");
+  EXPECT_EQ(AllowBreaksInLongWords("abcdefghij klmn", "|", 4), "abcd|efgh|ij klmn");
+  EXPECT_EQ(AllowBreaksInLongWords("abc\U0001F600d", "|", 4), "abc\U0001F600|d");
+  EXPECT_EQ(AllowBreaksInLongWords("abcd\u0301e", "|", 4), "abcd\u0301|e");  // the accent stays on its letter
+  EXPECT_EQ(AllowBreaksInLongWords("жжжжжж", kLineBreak, 4), "жжжж\nжж");
+}
+
+TEST(BoxText, TheBoxBreaksTheStartAndTheEndEachOnItsOwn) {
+  std::string message = "'";
+  message.append(1200, '7').append("' is not a valid floating point value.");
+  const std::string shown = BoxDisplayText(message, kLineBreak);
+  const std::size_t ellipsis = shown.find("…");
+  ASSERT_NE(ellipsis, std::string::npos);
+  // The line after "…" is a full one: the end's first break comes a whole
+  // word limit after the end's start.
+  const std::string tail = shown.substr(ellipsis + std::string_view("…").size());
+  EXPECT_EQ(tail.find('\n'), kBoxWordLimit);
+  EXPECT_TRUE(shown.ends_with("7' is not a valid floating point value."));
+  EXPECT_EQ(BoxDisplayText("short", kInvisibleBreak), "short");
+}
+
+TEST(ApplicationTitle, FileNameCutAtTheFirstFullStopWithTheRestInLowerCase) {
+  // Lower case of ASCII only, standing in for the system's.
+  const LowerCase lower = [](std::string_view text) {
+    std::string lowered(text);
+    for (char& c : lowered) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    return lowered;
+  };
+  const struct {
+    const char* path;
+    const char* separators;
+    const char* title;
+  } cases[] = {
+      {"/usr/libexec/stelvaro/Stelvaro", "/", "Stelvaro"},
+      {"/opt/CALC.EXE", "/", "Calc"},
+      {"/x.y/my.tool.exe", "/", "my"},
+      {"MyTool.EXE", "/", "Mytool"},
+      {"/bin/.hidden", "/", ""},
+      {"C:\\Programs\\CALC.EXE", "\\/", "Calc"},
+      {"C:/Programs/Stelvaro.exe", "\\/", "Stelvaro"},
+      {"C:\\a/b\\ZZ", "/", "b\\zz"},  // only the system's separators count
+      {"/bin/ЖУК", "/", "ЖУК"},       // the first character whole, whatever its bytes
+  };
+  for (const auto& c : cases) EXPECT_EQ(ApplicationTitle(c.path, c.separators, lower), c.title) << c.path;
+  EXPECT_EQ(ApplicationTitle(std::string(300, 'a'), "/", lower).size(), 255u);
+  std::string cyrillic;
+  for (int i = 0; i < 300; ++i) cyrillic += "ж";
+  EXPECT_EQ(ApplicationTitle(cyrillic, "/", lower).size(), 255u * 2);  // 255 characters, not bytes
+}
+
+TEST(FitFrameOnScreen, KeepsTheDesignedPlaceWhereItFitsElseMovesTheLeast) {
+  // Left, top, width, height, as a screen's geometry is given.
+  const auto rect = [](int left, int top, int width, int height) {
+    return Rect{left, top, left + width, top + height};
+  };
+  const Rect designed = rect(375, 30, 615, 373);
+  const struct {
+    const char* name;
+    Rect available, placed;
+  } cases[] = {
+      {"fits: kept", rect(0, 0, 1920, 1080), designed},
+      {"fits to the pixel: kept", rect(0, 0, 990, 403), designed},
+      {"scaled by 2 from 1920x1080: pulled left", rect(0, 0, 960, 540), rect(345, 30, 615, 373)},
+      {"short: pulled up", rect(0, 0, 1920, 380), rect(375, 7, 615, 373)},
+      {"a panel at the top: pushed down", rect(0, 40, 1920, 1040), rect(375, 40, 615, 373)},
+      {"a second screen to the left", rect(-1280, 0, 1280, 1024), rect(-615, 30, 615, 373)},
+      {"smaller than the frame: cut to it", rect(0, 0, 600, 300), rect(0, 0, 600, 300)},
+      {"no screen: kept", Rect{}, designed},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FitFrameOnScreen(designed, c.available), c.placed) << c.name;
+}
+
+TEST(ErrorBoxText, AppendsAFullStopAfterCharactersAboveIt) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Floating point overflow", "Floating point overflow."},
+      {"abc1", "abc1."},
+      {"Why?", "Why?."},  // '?' lies above '.'
+      {"Done.", "Done."},
+      {"(see above)", "(see above)"},
+      {"a, b,", "a, b,"},
+      {"end -", "end -"},
+      {"", ""},
+      {"Ошибка", "Ошибка."},  // a UTF-8 letter ends in a byte above '.'
+  };
+  for (const auto& [message, text] : cases) EXPECT_EQ(ErrorBoxText(message), text) << message;
+}
+
+TEST(FatalErrorText, NamesClassModuleAndAddress) {
+  const std::string text = FatalErrorText("EConvertError", "stelvaro", reinterpret_cast<const void*>(0x1234), "bad");
+  // The address as the platform's C library prints a pointer.
+  char address[32];
+  std::snprintf(address, sizeof address, "%p", reinterpret_cast<const void*>(0x1234));
+  EXPECT_EQ(text, "Exception EConvertError in module stelvaro at " + std::string(address) + ".\nbad.");
+  EXPECT_TRUE(FatalErrorText("E", "m", nullptr, "done.").ends_with("\ndone."));
+  EXPECT_TRUE(FatalErrorText("E", "m", nullptr, "").ends_with(".\n"));
+}
+
+}  // namespace
+}  // namespace stelvaro

@@ -1,0 +1,222 @@
+// The main window in its own process (under Wine, on an Xvfb that
+// run_on_display.py starts for it): what the outside cannot read through the
+// Win32 API.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "calc/decimal_separator.h"
+#include "tests/win32/window_fixture.h"
+#include "win32/control_ids.h"
+
+namespace stelvaro {
+namespace {
+
+// Reads the text of each message box this thread shows and answers it with
+// OK as it comes up, as a user would after reading it.
+class BoxReader {
+ public:
+  BoxReader() : hook_(SetWindowsHookExW(WH_CBT, Hook, nullptr, GetCurrentThreadId())) { current_ = this; }
+  ~BoxReader() {
+    UnhookWindowsHookEx(hook_);
+    current_ = nullptr;
+  }
+  BoxReader(const BoxReader&) = delete;
+  BoxReader& operator=(const BoxReader&) = delete;
+
+  std::vector<std::wstring> texts;
+
+ private:
+  static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam) {
+    auto* box = reinterpret_cast<HWND>(wParam);
+    wchar_t windowClass[16] = {};
+    if (code == HCBT_ACTIVATE && current_ != nullptr && GetClassNameW(box, windowClass, 16) > 0 &&
+        std::wstring_view(windowClass) == L"#32770") {
+      current_->texts.push_back(WindowText(GetDlgItem(box, 0xFFFF)));  // the box's text
+      PostMessageW(box, WM_COMMAND, IDOK, 0);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+
+  static inline BoxReader* current_ = nullptr;
+  HHOOK hook_;
+};
+
+TEST_F(Win32Window, MenuBarHasItsLettersAtOnceAndADropDownWhenItFirstOpens) {
+  HMENU bar = GetMenu(form_->Handle());
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(GetMenuItemCount(bar), 3);
+  EXPECT_EQ(MenuText(bar, 0), L"&Menu");
+  EXPECT_EQ(MenuText(bar, 1), L"&Service");
+  EXPECT_EQ(MenuText(bar, 2), L"&Update");
+  MENUITEMINFOW update{};
+  update.cbSize = sizeof update;
+  update.fMask = MIIM_STATE | MIIM_FTYPE | MIIM_SUBMENU;
+  ASSERT_TRUE(GetMenuItemInfoW(bar, 2, TRUE, &update));
+  EXPECT_TRUE(update.fState & MFS_CHECKED) << "stored checked";
+  EXPECT_EQ(update.hSubMenu, nullptr) << "a command on the bar itself";
+  // Right-to-left flags only where the system's support for it is on.
+  const bool rightToLeft = GetSystemMetrics(SM_MIDEASTENABLED) != 0;
+  EXPECT_EQ((update.fType & (MFT_RIGHTORDER | MFT_RIGHTJUSTIFY)) != 0, rightToLeft);
+
+  HMENU dropDown = GetSubMenu(bar, 0);
+  ASSERT_NE(dropDown, nullptr);
+  EXPECT_EQ(MenuText(dropDown, 0), L"Clear");
+  SendMessageW(form_->Handle(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(dropDown), 0);
+  EXPECT_EQ(MenuText(dropDown, 0), L"&Clear");
+  EXPECT_EQ(MenuText(dropDown, 1), L"&Go !");
+  EXPECT_EQ(MenuText(dropDown, 2), L"&Exit");
+}
+
+TEST_F(Win32Window, PromptsAreBoldAndResultLinesRegular) {
+  auto weightOf = [this](Component component) {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Control(component), WM_GETFONT, 0, 0)), sizeof font, &font);
+    return font.lfWeight;
+  };
+  EXPECT_EQ(weightOf(Component::Label1), FW_BOLD);
+  EXPECT_EQ(weightOf(Component::Label7), FW_BOLD);
+  EXPECT_EQ(weightOf(Component::Label4), FW_NORMAL);
+}
+
+TEST_F(Win32Window, OptionsFollowTheGroupRules) {
+  // Factors are written with the separator in use, so that Go reads them back.
+  const char separator = form_->DecimalSeparator();
+  Click(Component::RadioButton1);
+  EXPECT_EQ(TextOf(Component::Edit3), std::string("0") + separator + "8");
+  EXPECT_TRUE(GetWindowLongPtrW(Control(Component::RadioButton1), GWL_STYLE) & WS_TABSTOP);
+  // Clicking the checked option again runs nothing: a hand-typed factor stays.
+  Type(Component::Edit3, L"9");
+  Click(Component::RadioButton1);
+  EXPECT_EQ(TextOf(Component::Edit3), "9");
+  Click(Component::RadioButton3);
+  EXPECT_EQ(TextOf(Component::Edit3), std::string("1") + separator + "7");
+  EXPECT_EQ(SendMessageW(Control(Component::RadioButton1), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  EXPECT_FALSE(GetWindowLongPtrW(Control(Component::RadioButton1), GWL_STYLE) & WS_TABSTOP);
+  // Other groups are untouched.
+  EXPECT_EQ(TextOf(Component::Edit4), "");
+  EXPECT_EQ(SendMessageW(Control(Component::RadioButton4), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+}
+
+TEST_F(Win32Window, ShiftEnterOnGoComputesTheBodyLinesOnly) {
+  Type(Component::Edit2, L"17");
+  Type(Component::Edit1, L"80");
+  Click(Component::RadioButton2);
+  Click(Component::RadioButton5);
+  Click(Component::RadioButton8);
+  // Shift+Enter arrives at the focused button as a carriage return.
+  SendMessageW(Control(Component::Button1), WM_CHAR, L'\r', 0);
+  EXPECT_EQ(TextOf(Component::label3), "При запястьи 17 см.");
+  EXPECT_EQ(TextOf(Component::Label6), "");
+  Click(Component::Button1);
+  EXPECT_NE(TextOf(Component::Label6), "");
+  EXPECT_TRUE(boxes_.empty());
+}
+
+TEST_F(Win32Window, AnErrorInAHandlerShowsTheBoxUnderTheTitleAndTheWindowGoesOn) {
+  Click(Component::Button1);  // every field empty
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].first, Narrow(application_->Title()));
+  EXPECT_EQ(boxes_[0].second, "'' is not a valid floating point value.");
+  EXPECT_EQ(TextOf(Component::label3), "") << "no line written";
+  Type(Component::Edit2, L"17");
+  Click(Component::Button1);  // the body lines, then the empty weight
+  EXPECT_EQ(TextOf(Component::label3), "При запястьи 17 см.");
+  ASSERT_EQ(boxes_.size(), 2u);
+}
+
+// A pasted mebibyte stays whole in the field; Go then brings up the system's
+// box at once, with the message's start and end, as the box's rule shapes it.
+TEST_F(Win32Window, AMebibytePastedStaysWholeAndGoShowsItShortenedInTheBox) {
+  MakeWindow(false);
+  const std::wstring pasted(std::size_t{1} << 20, L'x');
+  const std::size_t bytes = (pasted.size() + 1) * sizeof(wchar_t);
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  ASSERT_NE(memory, nullptr);
+  std::copy_n(pasted.c_str(), pasted.size() + 1, static_cast<wchar_t*>(GlobalLock(memory)));
+  GlobalUnlock(memory);
+  ASSERT_TRUE(OpenClipboard(form_->Handle()));
+  EmptyClipboard();
+  ASSERT_NE(SetClipboardData(CF_UNICODETEXT, memory), nullptr);
+  CloseClipboard();
+
+  Type(Component::Edit2, L"17");
+  Type(Component::Edit1, L"x");
+  SendMessageW(Control(Component::Edit1), EM_SETSEL, 0, -1);
+  SendMessageW(Control(Component::Edit1), WM_PASTE, 0, 0);
+  const std::wstring field = WindowText(Control(Component::Edit1));
+  ASSERT_EQ(field.size(), pasted.size()) << "the paste was cut";
+  EXPECT_EQ(field, pasted);
+
+  // The weight is no number: the message quotes all of it.
+  BoxReader reader;
+  Click(Component::Button1);
+  ASSERT_EQ(reader.texts.size(), 1u);
+  std::wstring shown = reader.texts[0];
+  EXPECT_LT(shown.size(), 1100u) << "the box is given only what it can show";
+  std::erase(shown, L'\n');
+  const std::wstring message = L"'" + pasted + L"' is not a valid floating point value.";
+  EXPECT_EQ(shown, message.substr(0, 500) + L"\u2026" + message.substr(message.size() - 500));
+  EXPECT_TRUE(IsWindowEnabled(form_->Handle())) << "the window goes on once the box is closed";
+}
+
+TEST_F(Win32Window, ResultLabelsSizeThemselvesAndShrinkBack) {
+  RECT empty{}, filled{}, cleared{};
+  GetWindowRect(Control(Component::label3), &empty);
+  Type(Component::Edit2, L"17");
+  Click(Component::Button1);
+  GetWindowRect(Control(Component::label3), &filled);
+  Click(Component::Button2);
+  GetWindowRect(Control(Component::label3), &cleared);
+  EXPECT_GT(filled.right - filled.left, empty.right - empty.left);
+  // Wide enough for the whole caption as the label draws it.
+  Type(Component::Edit1, L"80");
+  Click(Component::RadioButton2);
+  Click(Component::RadioButton5);
+  Click(Component::RadioButton8);
+  Click(Component::Button1);
+  for (const Component line : {Component::label3, Component::Label4, Component::Label19, Component::Label10}) {
+    HWND label = Control(line);
+    HDC dc = GetDC(label);
+    HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(label, WM_GETFONT, 0, 0)));
+    const std::wstring caption = WindowText(label);
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
+    SelectObject(dc, previous);
+    ReleaseDC(label, dc);
+    RECT place{};
+    GetWindowRect(label, &place);
+    EXPECT_GE(place.right - place.left, extent.cx) << ComponentName(line);
+  }
+  EXPECT_EQ(cleared.right - cleared.left, empty.right - empty.left);
+  EXPECT_EQ(cleared.bottom - cleared.top, empty.bottom - empty.top);
+}
+
+TEST_F(Win32Window, ASettingsChangeReadsTheSeparatorAgain) {
+  form_->SetDecimalSeparator('#');
+  SendMessageW(application_->Handle(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+  EXPECT_EQ(form_->DecimalSeparator(), ReadDecimalSeparator());
+}
+
+// Closing the window, by its close box (or Alt+F4) or by Exit on the menu,
+// asks the loop to end: the quit request is queued, the window still there.
+TEST_F(Win32Window, CloseBoxAndExitEntryEndTheLoop) {
+  for (const auto& [what, message, wParam] :
+       {std::tuple{"close box", UINT{WM_CLOSE}, WPARAM{0}},
+        std::tuple{"Menu, Exit", UINT{WM_COMMAND}, WPARAM(MenuIdOf(MenuEntry::N4))}}) {
+    SCOPED_TRACE(what);
+    SendMessageW(form_->Handle(), message, wParam, 0);
+    MSG quit{};
+    EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(quit.wParam, 0u) << "exit code";
+    EXPECT_TRUE(IsWindow(form_->Handle()));
+  }
+}
+
+}  // namespace
+}  // namespace stelvaro
