@@ -84,9 +84,11 @@ Extended ScaleByPowerOfTen(Extended value, long long exponent) {
   // the same last bit for the same exponent.
   const bool up = exponent > 0;
   const auto apply = [&](const Extended& factor) { value = up ? value * factor : value / factor; };
-  apply(kSmallPowersOfTen[m % 32]);
-  if ((m / 32) % 16 != 0) apply(kMiddlePowersOfTen[(m / 32) % 16]);
-  if (m / 512 != 0) apply(kLargePowersOfTen[m / 512]);
+  // Below kScaleLimit: an index of any width holds it.
+  const auto n = static_cast<std::size_t>(m);
+  apply(kSmallPowersOfTen[n % 32]);
+  if ((n / 32) % 16 != 0) apply(kMiddlePowersOfTen[(n / 32) % 16]);
+  if (n / 512 != 0) apply(kLargePowersOfTen[n / 512]);
   return value;
 }
 

@@ -41,7 +41,8 @@ constexpr std::array<std::pair<char32_t, char32_t>, 23> kContinuing{{
 }};
 
 bool ContinuesCharacter(char32_t c) {
-  return std::ranges::any_of(kContinuing, [c](const auto& range) { return c >= range.first && c <= range.second; });
+  return std::any_of(kContinuing.begin(), kContinuing.end(),
+                     [c](const auto& range) { return c >= range.first && c <= range.second; });
 }
 
 // Blanks at which a box breaks lines anyway.

@@ -15,7 +15,8 @@ std::vector<MenuEntry> EntriesOf(MenuLevel level) {
 }
 
 bool HasEntries(MenuEntry entry) {
-  return std::ranges::any_of(FormMenu(), [&](const MenuItemDefinition& item) { return item.parent == entry; });
+  const auto menu = FormMenu();
+  return std::any_of(menu.begin(), menu.end(), [&](const MenuItemDefinition& item) { return item.parent == entry; });
 }
 
 std::vector<std::string> CaptionsWithLetters(MenuLevel level) {
@@ -32,7 +33,7 @@ std::string CaptionAtBuild(MenuEntry entry) {
   const MenuLevel level = Definition(entry).parent;
   if (!LettersAtBuild(level)) return MarkAccessLetter(Definition(entry).caption, std::nullopt);
   const std::vector<MenuEntry> entries = EntriesOf(level);
-  const auto at = static_cast<std::size_t>(std::ranges::find(entries, entry) - entries.begin());
+  const auto at = static_cast<std::size_t>(std::find(entries.begin(), entries.end(), entry) - entries.begin());
   return CaptionsWithLetters(level)[at];
 }
 

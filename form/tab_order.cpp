@@ -11,7 +11,8 @@ std::vector<const ComponentDefinition*> ChildrenInTabOrder(std::optional<Compone
   std::vector<const ComponentDefinition*> children;
   for (const ComponentDefinition& definition : FormComponents())
     if (definition.parent == parent && definition.tabOrder >= 0) children.push_back(&definition);
-  std::ranges::stable_sort(children, {}, &ComponentDefinition::tabOrder);
+  std::stable_sort(children.begin(), children.end(),
+                   [](const auto* a, const auto* b) { return a->tabOrder < b->tabOrder; });
   return children;
 }
 
@@ -53,7 +54,7 @@ std::optional<Component> ArrowTarget(Component focused, bool forward, const std:
   std::vector<Component> siblings;
   for (const Component component : TabOrder())
     if (Definition(component).parent == parent && IsWindowed(Definition(component).kind)) siblings.push_back(component);
-  const auto at = std::ranges::find(siblings, focused);
+  const auto at = std::find(siblings.begin(), siblings.end(), focused);
   if (at == siblings.end()) return std::nullopt;
   const std::size_t count = siblings.size();
   const auto start = static_cast<std::size_t>(at - siblings.begin());

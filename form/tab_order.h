@@ -38,6 +38,8 @@ std::optional<Component> ArrowTarget(Component focused, bool forward, const std:
 enum class ArrowOptionRule { OnArrival, FromChecked };
 inline constexpr ArrowOptionRule kWin32ArrowOptionRule = ArrowOptionRule::OnArrival;
 inline constexpr ArrowOptionRule kQtArrowOptionRule = ArrowOptionRule::FromChecked;
+// A browser's radio group moves its check with the focus.
+inline constexpr ArrowOptionRule kWebArrowOptionRule = ArrowOptionRule::OnArrival;
 
 // Whether the arrow from `from` to `to` checks `to`: never when `to` is not an
 // option or is checked already.

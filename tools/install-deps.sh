@@ -3,6 +3,7 @@
 # everything is already there.
 #   install-deps.sh run      building and running the window and stelvaro-calc
 #   install-deps.sh package  the same, and building the Debian package
+#   install-deps.sh web      building the browser version and testing it
 #   install-deps.sh [test]   everything: the tests, sanitizers, fuzzers, the
 #                            arm64 and Windows cross builds (MinGW-w64, Wine,
 #                            nasm, NSIS), benchmarks and the package
@@ -19,8 +20,15 @@ package_packages=(
   "${run_packages[@]}"
   dpkg-dev file
 )
+# The browser version (tools/build-web.sh): emscripten; its tests drive
+# Chromium through Debian's chromedriver and selenium.
+web_packages=(
+  cmake ninja-build python3
+  emscripten chromium chromium-driver python3-selenium
+)
 test_packages=(
   "${package_packages[@]}"
+  "${web_packages[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev
   libmpfr-dev
   clang libclang-rt-14-dev clang-format
@@ -37,6 +45,7 @@ test_packages=(
 case "${1:-test}" in
   run) packages=("${run_packages[@]}") ;;
   package) packages=("${package_packages[@]}") ;;
+  web) packages=("${web_packages[@]}") ;;
   test) packages=("${test_packages[@]}") ;;
   *)
     echo "usage: $0 [run|package|test]" >&2

@@ -5,7 +5,9 @@
 #  1. the calculation core under AddressSanitizer and UndefinedBehaviorSanitizer,
 #     with a bounded fuzzing run of the conversions and of the extended type
 #     against the x87 unit (STELVARO_FUZZ_SECONDS each, default 45);
-#  2. the whole program, under CTest;
+#  2. the whole program, under CTest; then the browser version built with
+#     emscripten, its page tested in headless Chromium and stelvaro-calc run
+#     under node on the batch digest;
 #  3. the whole program cross-built for arm64 against an arm64 Debian tree,
 #     its tests (the window's end to end included) and the batch digest run
 #     under qemu; then its window's screenshots compared pixel for pixel with
@@ -52,6 +54,13 @@ echo "== Whole program"
 cmake -S . -B build -G Ninja -DSTELVARO_TESTS=ON -DSTELVARO_BENCH=ON -DSTELVARO_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build -j "$jobs" --output-on-failure || status=1
+
+echo "== The browser: the site built with emscripten, tested in headless Chromium, stelvaro-calc under node"
+web_started=$SECONDS
+./tools/build-web.sh build-web/site build-web
+cmake -S . -B build -DSTELVARO_WEB_SITE="$PWD/build-web/site" -DSTELVARO_WEB_BUILD="$PWD/build-web" >/dev/null
+ctest --test-dir build -R '^web_' --output-on-failure || status=1
+echo "browser stage: $((SECONDS - web_started)) s"
 
 echo "== arm64: the whole program cross-built, its tests under qemu"
 arm64_started=$SECONDS

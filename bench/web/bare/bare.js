@@ -1,0 +1,3 @@
+// The bare page is up: one box, one label, nothing to load.
+'use strict';
+performance.mark('stelvaro-window-ready');

@@ -1,0 +1,12 @@
+# Initial cache for configuring the whole tree with emscripten (emcmake cmake
+# -C cmake/emscripten-cache.cmake ..., as tools/build-web.sh does): the core,
+# form/, the page (web/) and stelvaro-calc,
+# without the Qt window, the tests and benchmarks that need native libraries,
+# or Debian's hardening flags, which are for ELF programs.
+set(STELVARO_QT OFF CACHE BOOL "")
+set(STELVARO_TESTS OFF CACHE BOOL "")
+set(STELVARO_BENCH OFF CACHE BOOL "")
+set(STELVARO_DEBIAN_BUILDFLAGS OFF CACHE BOOL "")
+# Errors are exceptions in the page as well.
+set(CMAKE_CXX_FLAGS "-fexceptions" CACHE STRING "")
+set(CMAKE_EXE_LINKER_FLAGS "-fexceptions" CACHE STRING "")

@@ -1,0 +1,63 @@
+"""The site installable, offline and updated: the browser finds nothing
+missing to install it as an application (manifest, icons, worker); once
+loaded, the service worker keeps every file, so that with the server stopped a reload still computes; a new version
+served (another cache name) replaces the kept files and the old cache.
+Usage: offline_test.py SITE_DIR"""
+import re
+import shutil
+import tempfile
+
+from selenium.webdriver.support.ui import WebDriverWait
+
+from web_harness import (EXPECTED_NUTRITION, NUTRITION_LABELS, SITE, Checks, browser, choose_scenario_options,
+                         element, lines, open_window, served, type_into)
+
+CONTROLLED = "return !!navigator.serviceWorker.controller"
+CACHE_NAMES = "const done = arguments[arguments.length - 1]; caches.keys().then(done)"
+
+
+def computes(driver):
+    type_into(driver, "Edit2", "17")
+    type_into(driver, "Edit1", "80")
+    choose_scenario_options(driver)
+    element(driver, "Button1").click()
+    return lines(driver, NUTRITION_LABELS) == EXPECTED_NUTRITION
+
+
+checks = Checks()
+site = tempfile.mkdtemp(prefix="stelvaro-site-")
+try:
+    shutil.copytree(SITE, site, dirs_exist_ok=True)
+    with browser() as driver:
+        with served(site) as address:
+            open_window(driver, address)
+            WebDriverWait(driver, 20).until(lambda d: d.execute_script(CONTROLLED))
+            checks.equal("the manifest reads without errors",
+                         driver.execute_cdp_cmd("Page.getAppManifest", {}).get("errors"), [])
+            checks.equal("installable", driver.execute_cdp_cmd("Page.getInstallabilityErrors", {}),
+                         {"installabilityErrors": []})
+            first_cache = driver.execute_async_script(CACHE_NAMES)
+            checks.equal("one cache of the site", len(first_cache), 1)
+            # A new version: another page and another cache name.
+            with open(f"{site}/index.html", encoding="utf-8") as page:
+                text = page.read()
+            with open(f"{site}/index.html", "w", encoding="utf-8") as page:
+                page.write(text.replace("<title>", '<meta name="stelvaro-test" content="new version">\n<title>'))
+            with open(f"{site}/service-worker.js", encoding="utf-8") as worker:
+                text = worker.read()
+            with open(f"{site}/service-worker.js", "w", encoding="utf-8") as worker:
+                worker.write(re.sub(r"'stelvaro-[0-9a-f]+'", "'stelvaro-0000000000000000'", text))
+            driver.refresh()
+            WebDriverWait(driver, 20).until(
+                lambda d: d.execute_async_script(CACHE_NAMES) == ["stelvaro-0000000000000000"])
+            checks.check("the new version's cache replaces the old one", True)
+            address_kept = address
+        # The server is stopped: everything comes from the worker's cache.
+        driver.get(address_kept)
+        open_window(driver, address_kept)
+        checks.equal("offline: the new version's page", driver.execute_script(
+            "const m = document.querySelector('meta[name=stelvaro-test]'); return m && m.content"), "new version")
+        checks.check("offline: the page still computes", computes(driver))
+finally:
+    shutil.rmtree(site, ignore_errors=True)
+checks.exit()

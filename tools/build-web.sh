@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds the browser version into a static site: the page, its script and
+# WebAssembly module, the banner, the icons, the manifest and the service
+# worker. Any static web server serves the folder, e.g.
+#   python3 -m http.server -b 127.0.0.1 -d SITE_DIR 8000
+# (build-web/site, say, which git ignores with the build folder)
+# Also builds stelvaro-calc for node (BUILD_DIR/cli/stelvaro-calc.js).
+# Usage: build-web.sh SITE_DIR [BUILD_DIR]   (needs: install-deps.sh web)
+set -euo pipefail
+site=${1:?usage: build-web.sh SITE_DIR [BUILD_DIR]}
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${2:-$root/build-web}
+# Debian's emcc finds its JavaScript modules (acorn) only here when the
+# machine's node is not Debian's own.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+
+emcmake cmake -S "$root" -B "$build" -G Ninja -C "$root/cmake/emscripten-cache.cmake" -DCMAKE_BUILD_TYPE=MinSizeRel \
+  -DSTELVARO_WERROR="${STELVARO_WERROR:-OFF}" >/dev/null
+cmake --build "$build" -j 2
+
+mkdir -p "$site/icons"
+cp "$build/web/stelvaro.js" "$build/web/stelvaro.wasm" "$root/web/index.html" "$root/web/start.js" \
+  "$root/web/stelvaro.css" "$root/web/manifest.webmanifest" "$root/resources/banner.jpg" "$site/"
+icons=$root/resources/icons/hicolor
+cp "$icons/scalable/apps/org.stelvaro.Stelvaro.svg" "$site/icons/stelvaro.svg"
+for size in 32 48 128; do
+  cp "$icons/${size}x${size}/apps/org.stelvaro.Stelvaro.png" "$site/icons/stelvaro-$size.png"
+done
+
+# The service worker lists every file and names its cache by their hash.
+files=(./ index.html start.js stelvaro.js stelvaro.wasm stelvaro.css manifest.webmanifest banner.jpg
+  icons/stelvaro.svg icons/stelvaro-32.png icons/stelvaro-48.png icons/stelvaro-128.png)
+hash=$(cd "$site" && cat "${files[@]:1}" | sha256sum | cut -c1-16)
+list=$(printf "'%s', " "${files[@]}")
+sed -e "s/@CONTENT_HASH@/$hash/" -e "s|@FILES@|${list%, }|" "$root/web/service-worker.js" >"$site/service-worker.js"
+echo "site in $site (version $hash)"

@@ -1,0 +1,76 @@
+#include "web/scheme.h"
+
+#include <array>
+#include <charconv>
+
+#include "calc/errors.h"
+#include "web/dom.h"
+
+namespace stelvaro {
+
+namespace {
+
+// What the browser makes of CSS colours, through probes in the page, all
+// read after one style pass.
+template <std::size_t N>
+std::array<Rgb, N> Computed(const std::array<std::string_view, N>& cssColours) {
+  val probes = NewElement("div");
+  SetStyle(probes, "display", "none");
+  for (const std::string_view colour : cssColours) {
+    val probe = NewElement("span");
+    SetStyle(probe, "color", colour);
+    Append(probes, probe);
+  }
+  Append(Document()["body"], probes);
+  std::array<Rgb, N> computed;
+  val probe = probes["firstChild"];
+  for (Rgb& colour : computed) {
+    colour = ParseComputedColour(StringOf(val::global("getComputedStyle")(probe)["color"]));
+    probe = probe["nextSibling"];
+  }
+  probes.call<void>("remove");
+  return computed;
+}
+
+}  // namespace
+
+std::string CssPanelColour(Colour colour) {
+  switch (colour) {
+    case Colour::InfoBk: return std::string(kCssField);
+    case Colour::Silver: return CssColour(kSilver);
+    case Colour::BtnFace:
+    case Colour::Inherited: break;
+  }
+  return std::string(kCssWindow);
+}
+
+SchemeColours ComputedSchemeColours() {
+  const auto [btnFace, field, windowText, btnHighlight, btnShadow] = Computed(
+      std::array<std::string_view, 5>{kCssWindow, kCssField, kCssWindowText, "ButtonHighlight", "ButtonShadow"});
+  return {btnFace, field, windowText, field, btnHighlight, btnShadow};
+}
+
+std::string CssColour(Rgb colour) {
+  return "rgb(" + std::to_string(colour.red) + ", " + std::to_string(colour.green) + ", " +
+         std::to_string(colour.blue) + ")";
+}
+
+Rgb ParseComputedColour(std::string_view text) {
+  const auto open = text.find('(');
+  if (!text.starts_with("rgb") || open == std::string_view::npos)
+    throw Exception("unexpected computed colour: " + std::string(text));
+  int channels[3] = {};
+  const char* at = text.data() + open + 1;
+  const char* end = text.data() + text.size();
+  for (int& channel : channels) {
+    while (at < end && (*at == ' ' || *at == ',')) ++at;
+    const auto [next, error] = std::from_chars(at, end, channel);
+    if (error != std::errc() || channel < 0 || channel > 255)
+      throw Exception("unexpected computed colour: " + std::string(text));
+    at = next;
+  }
+  return {static_cast<std::uint8_t>(channels[0]), static_cast<std::uint8_t>(channels[1]),
+          static_cast<std::uint8_t>(channels[2])};
+}
+
+}  // namespace stelvaro

@@ -1,0 +1,76 @@
+#include "web/t_application.h"
+
+#include "calc/decimal_separator.h"
+#include "calc/errors.h"
+#include "form/application_title.h"
+#include "form/error_box_text.h"
+
+namespace stelvaro {
+
+namespace {
+
+// The program's file as the page loaded it: the first script, the module.
+std::string ProgramPath() {
+  const val script = Document().call<val>("querySelector", std::string("script[src]"));
+  if (script.isNull()) throw Exception("the page loads no program");
+  return StringOf(val::global("URL").new_(script["src"])["pathname"]);
+}
+
+std::string LocaleLowerCase(std::string_view text) {
+  return StringOf(val(std::string(text)).call<val>("toLocaleLowerCase"));
+}
+
+}  // namespace
+
+// The user's languages as the browser has them, first preferred first: the
+// list that `languagechange` announces a change of (Intl's default locale is
+// the browser's own interface language, fixed until it restarts).
+std::optional<std::string> LocaleDecimalPoint() {
+  const val languages = val::global("navigator")["languages"];
+  const val parts = val::global("Intl")["NumberFormat"].new_(languages).call<val>("formatToParts", 1.5);
+  const int count = parts["length"].as<int>();
+  for (int i = 0; i < count; ++i) {
+    const val part = parts[i];
+    if (StringOf(part["type"]) == "decimal") return StringOf(part["value"]);
+  }
+  return std::nullopt;
+}
+
+TApplication::TApplication()
+    : title_(ApplicationTitle(ProgramPath(), "/", LocaleLowerCase)),
+      separator_(SeparatorFromLocale(LocaleDecimalPoint())) {}
+
+TForm1& TApplication::CreateForm() {
+  mainForm_ =
+      std::make_unique<TForm1>([this](const std::function<void()>& handler) { RunHandler(handler); }, separator_);
+  // Closing the box gives the focus back to Go.
+  box_ = std::make_unique<ErrorBox>(title_, [this] { mainForm_->FocusGo(); });
+  mainForm_->SetErrorBox(*box_);
+  mainForm_->LoadDefinition();
+  return *mainForm_;
+}
+
+void TApplication::RunHandler(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (...) {
+    ReportError(std::current_exception());
+  }
+}
+
+void TApplication::ReportError(std::exception_ptr error) {
+  const std::optional<std::string> text = ErrorBoxTextFor(std::move(error));
+  if (!text) return;  // EAbort: silent
+  box_->Show(*text);
+}
+
+void TApplication::LanguageChanged() {
+  separator_ = SeparatorFromLocale(LocaleDecimalPoint());
+  if (mainForm_) mainForm_->SetDecimalSeparator(separator_);
+}
+
+void TApplication::SchemeChanged() {
+  if (mainForm_) mainForm_->ApplySchemeColours();
+}
+
+}  // namespace stelvaro

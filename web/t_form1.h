@@ -1,0 +1,90 @@
+#pragma once
+// The main window in the page: every control of FormComponents() and the
+// menu of FormMenu() built in one loop each as DOM elements, placed by
+// form/scaling.h, stacked by form/stacking.h, and their events forwarded to
+// Form1Handlers. The page's stylesheet lays the same elements out in one
+// column on a narrow screen.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "form/colours.h"
+#include "form/form1_handlers.h"
+#include "form/form_view.h"
+#include "web/dom.h"
+#include "web/error_box.h"
+#include "web/menu_bar.h"
+#include "web/text_measure.h"
+
+struct EmscriptenKeyboardEvent;
+
+namespace stelvaro {
+
+class TForm1 final : public FormView {
+ public:
+  TForm1(HandlerRunner runHandler, char separator);
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+
+  // Builds the window into the page's element `#Window` and gives the focus
+  // to the Go button.
+  void LoadDefinition();
+  void SetDecimalSeparator(char separator) { handlers_.SetDecimalSeparator(separator); }
+  // The colours that follow the user's scheme, read again (start, scheme change).
+  void ApplySchemeColours();
+  void FocusGo();
+  // The error box, whose keys come first while it is open.
+  void SetErrorBox(ErrorBox& box) { errorBox_ = &box; }
+
+  // FormView.
+  std::string Text(Component edit) const override;
+  void SetText(Component edit, std::string_view text) override;
+  void SetCaption(Component label, std::string_view caption) override;
+  void Close() override;
+  void OpenLink(std::string_view address) override;
+
+  // Events.
+  void Clicked(Component component);
+  void MenuChosen(MenuEntry entry);
+  // A key pressed anywhere in the page; whether it was taken.
+  bool KeyDown(const EmscriptenKeyboardEvent& event);
+
+ private:
+  void CreateComponents();
+  void PlaceComponents();
+  void BindEvents();
+  void SizeLabel(Component label);
+  void ApplySchemeColours(const SchemeColours& scheme);
+  std::string FontOf(Component component) const;
+  val& ElementOf(Component component) { return elements_[IndexOf(component)]; }
+  const val& ElementOf(Component component) const { return elements_[IndexOf(component)]; }
+  val FocusTarget(Component component) const;
+  void Focus(Component component);
+  std::optional<Component> FocusedComponent() const;
+  bool Usable(Component component) const;
+  // An option becoming checked: the others of its group unchecked, tab stops
+  // updated, then its handler.
+  void Check(Component option);
+  bool TabKey(bool forward);
+  bool ArrowKey(Component focused, bool forward);
+  void Run(const std::function<void()>& handler);
+
+  HandlerRunner runHandler_;
+  ErrorBox* errorBox_ = nullptr;
+  Form1Handlers handlers_;
+  TextMeasure measure_;
+  MenuBar menu_;
+  int textHeight_ = kDesignTextHeight;
+  val client_ = val::undefined();
+  std::vector<val> elements_ = std::vector<val>(kComponentCount, val::undefined());
+  std::array<bool, kComponentCount> checked_{};
+  struct Binding {
+    TForm1* form;
+    Component id;
+  };
+  std::array<Binding, kComponentCount> bindings_{};
+};
+
+}  // namespace stelvaro
