@@ -41,6 +41,20 @@ bool IsTabStop(Component component, bool checked) {
   return false;
 }
 
+std::optional<Component> NextTabStop(std::optional<Component> focused, bool forward,
+                                     const std::function<bool(Component)>& usableStop) {
+  const std::vector<Component> order = TabOrder();
+  const std::size_t count = order.size();
+  const auto at = focused ? std::find(order.begin(), order.end(), *focused) : order.end();
+  const std::size_t start =
+      at == order.end() ? (forward ? count - 1 : 0) : static_cast<std::size_t>(at - order.begin());
+  for (std::size_t step = 1; step <= count; ++step) {
+    const Component candidate = order[(start + (forward ? step : count - step)) % count];
+    if (usableStop(candidate)) return candidate;
+  }
+  return std::nullopt;
+}
+
 std::vector<Component> OptionGroupOf(Component option) {
   const std::optional<Component> parent = Definition(option).parent;
   std::vector<Component> group;

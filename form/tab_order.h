@@ -19,6 +19,12 @@ std::vector<Component> TabOrder();
 // one is checked); panels, labels and the picture never.
 bool IsTabStop(Component component, bool checked);
 
+// Where Tab (forward) or Shift+Tab moves the focus from `focused`: the next
+// control in tab order for which `usableStop` holds (a tab stop, visible and
+// enabled), wrapping; from outside the order, the first (or the last).
+std::optional<Component> NextTabStop(std::optional<Component> focused, bool forward,
+                                     const std::function<bool(Component)>& usableStop);
+
 // The options grouped with `option`: every option of the same parent, in
 // creation order, itself included.
 std::vector<Component> OptionGroupOf(Component option);

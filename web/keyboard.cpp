@@ -47,21 +47,14 @@ bool TForm1::KeyDown(const EmscriptenKeyboardEvent& event) {
 }
 
 bool TForm1::TabKey(bool forward) {
-  const std::vector<Component> order = TabOrder();
-  const std::optional<Component> focused = FocusedComponent();
-  const std::size_t count = order.size();
-  std::size_t start = forward ? count - 1 : 0;  // nothing focused: from the first (or the last)
-  for (std::size_t i = 0; focused && i < count; ++i)
-    if (order[i] == *focused) start = i;
-  for (std::size_t step = 1; step <= count; ++step) {
-    const Component candidate = order[(start + (forward ? step : count - step)) % count];
-    if (!IsTabStop(candidate, checked_[IndexOf(candidate)]) || !Usable(candidate)) continue;
-    Focus(candidate);
-    // An edit field entered from the keyboard selects its text.
-    if (Definition(candidate).kind == ComponentKind::Edit) ElementOf(candidate).call<void>("select");
-    return true;
-  }
-  return false;
+  const std::optional<Component> next = NextTabStop(FocusedComponent(), forward, [this](Component candidate) {
+    return IsTabStop(candidate, checked_[IndexOf(candidate)]) && Usable(candidate);
+  });
+  if (!next) return false;
+  Focus(*next);
+  // An edit field entered from the keyboard selects its text.
+  if (Definition(*next).kind == ComponentKind::Edit) ElementOf(*next).call<void>("select");
+  return true;
 }
 
 bool TForm1::ArrowKey(Component focused, bool forward) {

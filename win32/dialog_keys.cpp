@@ -18,9 +18,9 @@ bool DialogKeys::IsUsableTabStop(Component component) const {
 }
 
 HWND DialogKeys::FirstTabStop() const {
-  for (const Component component : TabOrder())
-    if (IsUsableTabStop(component)) return controls_.Of(component);
-  return nullptr;
+  const std::optional<Component> first =
+      NextTabStop(std::nullopt, true, [this](Component candidate) { return IsUsableTabStop(candidate); });
+  return first ? controls_.Of(*first) : nullptr;
 }
 
 void DialogKeys::FocusFromKeyboard(Component component) {
@@ -54,19 +54,9 @@ bool DialogKeys::Handle(const MSG& message) {
 // The next tab stop in tab order, wrapping; backwards with Shift. From outside
 // the order, the first (or, backwards, the last).
 bool DialogKeys::Tab(bool backwards) {
-  const std::vector<Component> order = TabOrder();
-  const std::size_t count = order.size();
-  const std::optional<Component> focused = controls_.ComponentOf(GetFocus());
-  const auto at = focused ? std::ranges::find(order, *focused) : order.end();
-  const std::size_t start =
-      at == order.end() ? (backwards ? 0 : count - 1) : static_cast<std::size_t>(at - order.begin());
-  for (std::size_t step = 1; step <= count; ++step) {
-    const Component candidate = order[(start + (backwards ? count - step : step)) % count];
-    if (IsUsableTabStop(candidate)) {
-      FocusFromKeyboard(candidate);
-      break;
-    }
-  }
+  const std::optional<Component> next = NextTabStop(controls_.ComponentOf(GetFocus()), !backwards,
+                                                    [this](Component candidate) { return IsUsableTabStop(candidate); });
+  if (next) FocusFromKeyboard(*next);
   return true;
 }
 

@@ -54,6 +54,26 @@ TEST(TabOrder, ButtonsAndFieldsAreStopsAnOptionOnlyWhileChecked) {
             (std::vector<std::string_view>{"RadioButton7", "RadioButton8", "RadioButton9"}));
 }
 
+TEST(TabOrder, TabAndShiftTabGoToTheNextUsableStopWrapping) {
+  const std::set<Id> stops = {Id::Button1, Id::Edit2, Id::Button2, Id::Button3, Id::Edit1};
+  const auto usable = [&](Component c) { return stops.contains(c); };
+  const struct {
+    const char* name;
+    std::optional<Id> from;
+    bool forward;
+    std::optional<Id> to;
+  } cases[] = {
+      {"forward", Id::Edit2, true, Id::Button2},
+      {"past what is no stop", Id::Button2, true, Id::Button3},
+      {"wraps forward", Id::Edit1, true, Id::Button1},
+      {"wraps backward", Id::Button1, false, Id::Edit1},
+      {"from outside: the first", std::nullopt, true, Id::Button1},
+      {"from outside backwards: the last", std::nullopt, false, Id::Edit1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NextTabStop(c.from, c.forward, usable), c.to) << c.name;
+  EXPECT_EQ(NextTabStop(Id::Button1, true, [](Component) { return false; }), std::nullopt);
+}
+
 TEST(ArrowTarget, NextOrPreviousUsableWindowedSiblingWrapping) {
   const auto all = [](Component) { return true; };
   const struct {
