@@ -7,6 +7,8 @@ set(STELVARO_QT OFF CACHE BOOL "")
 set(STELVARO_TESTS OFF CACHE BOOL "")
 set(STELVARO_BENCH OFF CACHE BOOL "")
 set(STELVARO_DEBIAN_BUILDFLAGS OFF CACHE BOOL "")
-# Errors are exceptions in the page as well.
-set(CMAKE_CXX_FLAGS "-fexceptions" CACHE STRING "")
-set(CMAKE_EXE_LINKER_FLAGS "-fexceptions" CACHE STRING "")
+# Errors are exceptions in the page as well, WebAssembly's own: thrown and
+# caught inside the module, not through a JavaScript wrapper around every call
+# that may throw (smaller, and the window starts sooner).
+set(CMAKE_CXX_FLAGS "-fwasm-exceptions" CACHE STRING "")
+set(CMAKE_EXE_LINKER_FLAGS "-fwasm-exceptions" CACHE STRING "")

@@ -19,7 +19,7 @@ emcmake cmake -S "$root" -B "$build" -G Ninja -C "$root/cmake/emscripten-cache.c
 cmake --build "$build" -j 2
 
 mkdir -p "$site/icons"
-cp "$build/web/stelvaro.js" "$build/web/stelvaro.wasm" "$root/web/index.html" "$root/web/start.js" \
+cp "$build/web/stelvaro.js" "$build/web/stelvaro.wasm" "$root/web/index.html" \
   "$root/web/stelvaro.css" "$root/web/manifest.webmanifest" "$root/resources/banner.jpg" "$site/"
 icons=$root/resources/icons/hicolor
 cp "$icons/scalable/apps/org.stelvaro.Stelvaro.svg" "$site/icons/stelvaro.svg"
@@ -28,7 +28,7 @@ for size in 32 48 128; do
 done
 
 # The service worker lists every file and names its cache by their hash.
-files=(./ index.html start.js stelvaro.js stelvaro.wasm stelvaro.css manifest.webmanifest banner.jpg
+files=(./ index.html stelvaro.js stelvaro.wasm stelvaro.css manifest.webmanifest banner.jpg
   icons/stelvaro.svg icons/stelvaro-32.png icons/stelvaro-48.png icons/stelvaro-128.png)
 hash=$(cd "$site" && cat "${files[@]:1}" | sha256sum | cut -c1-16)
 list=$(printf "'%s', " "${files[@]}")

@@ -11,7 +11,7 @@ namespace stelvaro {
 
 using emscripten::val;
 
-val Document();
+const val& Document();
 val NewElement(std::string_view tag);
 // The element with this id; throws when there is none.
 val ElementById(std::string_view id);
@@ -19,6 +19,8 @@ void SetTextContent(val element, std::string_view text);
 void SetAttribute(val element, std::string_view name, std::string_view value);
 void SetStyle(val element, std::string_view property, std::string_view value);
 void SetPixels(val element, std::string_view property, int pixels);
+// Replaces the element's own style with these declarations.
+void SetStyles(val element, std::string_view declarations);
 void Append(val parent, const val& child);
 std::string StringOf(const val& value);
 

@@ -96,7 +96,7 @@ TForm1::TForm1(HandlerRunner runHandler, char separator)
             [this](const std::function<void()>& handler) { Run(handler); }) {}
 
 void TForm1::LoadDefinition() {
-  Document().set("title", std::string(kFormCaption));
+  val(Document()).set("title", std::string(kFormCaption));
   // The font follows the screen's text size (CSS pixels are already 96 to
   // the inch, whatever the zoom); places follow the measured height of "0".
   textHeight_ = measure_.Height(WindowCssFont(WindowFontPixelHeight(kDesignPixelsPerInch), false));
@@ -152,14 +152,15 @@ void TForm1::PlaceComponents() {
   for (const ComponentDefinition& definition : FormComponents()) {
     val& element = ElementOf(definition.id);
     const Rect place = PlaceOf(definition, textHeight_, editFontHeight);
-    SetPixels(element, "--left", place.left);
-    SetPixels(element, "--top", place.top);
-    SetPixels(element, "--width", place.Width());
-    SetPixels(element, "--height", place.Height());
-    // From top to bottom where a narrow screen puts a panel's lines in one column.
-    SetStyle(element, "--order", std::to_string(place.top));
-    if (definition.bold) SetStyle(element, "font", FontOf(definition.id));
-    if (definition.kind == ComponentKind::Label) SizeLabel(definition.id);
+    // All in one declaration block: one call into the page per control.
+    std::string style = "--left: " + std::to_string(place.left) + "px; --top: " + std::to_string(place.top) +
+                        "px; --width: " + std::to_string(place.Width()) +
+                        "px; --height: " + std::to_string(place.Height()) +
+                        "px; --order: " + std::to_string(place.top) + ";";
+    // (--order: from top to bottom where a narrow screen puts a panel's lines in one column.)
+    if (definition.bold) style += " font: " + FontOf(definition.id) + ";";
+    SetStyles(element, style);
+    if (definition.kind == ComponentKind::Label) SizeLabel(definition.id, definition.caption);
   }
   for (const Id component : StackingOrder()) {
     const auto parent = Definition(component).parent;
@@ -168,9 +169,8 @@ void TForm1::PlaceComponents() {
 }
 
 // A label is as wide as its caption (a blank when empty) and one line high.
-void TForm1::SizeLabel(Component label) {
+void TForm1::SizeLabel(Component label, std::string_view caption) {
   const std::string font = FontOf(label);
-  const std::string caption = StringOf(ElementOf(label)["textContent"]);
   const Size size = LabelSize(measure_.Width(font, MeasuredCaption(caption)), measure_.Height(font));
   val& element = ElementOf(label);
   SetPixels(element, "--width", size.width);
@@ -274,7 +274,7 @@ void TForm1::SetText(Component edit, std::string_view text) { ElementOf(edit).se
 
 void TForm1::SetCaption(Component label, std::string_view caption) {
   SetTextContent(ElementOf(label), caption);
-  SizeLabel(label);
+  SizeLabel(label, caption);
 }
 
 // An installed application's window closes; a tab the user opened stays, as

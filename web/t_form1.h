@@ -55,7 +55,7 @@ class TForm1 final : public FormView {
   void CreateComponents();
   void PlaceComponents();
   void BindEvents();
-  void SizeLabel(Component label);
+  void SizeLabel(Component label, std::string_view caption);
   void ApplySchemeColours(const SchemeColours& scheme);
   std::string FontOf(Component component) const;
   val& ElementOf(Component component) { return elements_[IndexOf(component)]; }

@@ -4,7 +4,8 @@ with gzip, and the median time from navigation to the first interactive
 window in headless Chromium: the later of the window's ready mark (its
 handlers bound) and the first contentful paint (it shows). Every run goes
 without the HTTP cache or the service worker: a first visit's loading, its
-compiling included.
+compiling included. The two pages take turns, so that whatever else the
+machine does weighs on both alike.
 Usage: page_bench.py SITE_DIR [RUNS]"""
 import gzip
 import os
@@ -29,29 +30,28 @@ def compressed_bytes(folder):
     return total
 
 
-def ready_times(driver, address, runs):
-    driver.execute_cdp_cmd("Network.enable", {})
-    driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
-    driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
-    times = []
-    for _ in range(runs + 1):
-        driver.get(address)
-        ready = None
-        while ready is None:
-            ready = driver.execute_script(READY)
-        times.append(ready)
-    return times[1:]  # the first run warms the browser itself up
+def ready_time(driver, address):
+    driver.get(address)
+    ready = None
+    while ready is None:
+        ready = driver.execute_script(READY)
+    return ready
 
 
 site = sys.argv[1]
 runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
 bare = os.path.join(HERE, "bare")
 page_bytes, bare_bytes = compressed_bytes(site), compressed_bytes(bare)
-with browser(width=800, height=600) as driver:
-    with served(site) as address:
-        page_times = ready_times(driver, address, runs)
-    with served(bare) as address:
-        bare_times = ready_times(driver, address, runs)
+page_times, bare_times = [], []
+with browser(width=800, height=600) as driver, served(site) as page_address, served(bare) as bare_address:
+    driver.execute_cdp_cmd("Network.enable", {})
+    driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+    driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
+    # The first turn warms the browser itself up.
+    ready_time(driver, page_address), ready_time(driver, bare_address)
+    for _ in range(runs):
+        page_times.append(ready_time(driver, page_address))
+        bare_times.append(ready_time(driver, bare_address))
 page_ms, bare_ms = statistics.median(page_times), statistics.median(bare_times)
 print(f"site, gzip-compressed:      {page_bytes} bytes ({page_bytes / 1024:.1f} KiB)")
 print(f"bare page, gzip-compressed: {bare_bytes} bytes")

@@ -5,6 +5,9 @@ import sys
 
 
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
+    # Connections kept open between requests, as a web server keeps them.
+    protocol_version = "HTTP/1.1"
+    disable_nagle_algorithm = True
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       ".wasm": "application/wasm", ".webmanifest": "application/manifest+json",
                       ".js": "text/javascript"}
