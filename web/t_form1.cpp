@@ -152,15 +152,18 @@ void TForm1::PlaceComponents() {
   for (const ComponentDefinition& definition : FormComponents()) {
     val& element = ElementOf(definition.id);
     const Rect place = PlaceOf(definition, textHeight_, editFontHeight);
+    // A label takes the size of its caption instead.
+    const bool label = definition.kind == ComponentKind::Label;
+    const Size size = label ? LabelSizeOf(definition.id, definition.caption) : Size{place.Width(), place.Height()};
     // All in one declaration block: one call into the page per control.
+    // (--order: from top to bottom where a narrow screen puts a panel's lines
+    // in one column.)
     std::string style = "--left: " + std::to_string(place.left) + "px; --top: " + std::to_string(place.top) +
-                        "px; --width: " + std::to_string(place.Width()) +
-                        "px; --height: " + std::to_string(place.Height()) +
+                        "px; --width: " + std::to_string(size.width) + "px; --height: " + std::to_string(size.height) +
                         "px; --order: " + std::to_string(place.top) + ";";
-    // (--order: from top to bottom where a narrow screen puts a panel's lines in one column.)
+    if (label) style += " line-height: " + std::to_string(size.height) + "px;";
     if (definition.bold) style += " font: " + FontOf(definition.id) + ";";
-    SetStyles(element, style);
-    if (definition.kind == ComponentKind::Label) SizeLabel(definition.id, definition.caption);
+    SetStyles(ElementOf(definition.id), style);
   }
   for (const Id component : StackingOrder()) {
     const auto parent = Definition(component).parent;
@@ -169,9 +172,13 @@ void TForm1::PlaceComponents() {
 }
 
 // A label is as wide as its caption (a blank when empty) and one line high.
-void TForm1::SizeLabel(Component label, std::string_view caption) {
+Size TForm1::LabelSizeOf(Component label, std::string_view caption) const {
   const std::string font = FontOf(label);
-  const Size size = LabelSize(measure_.Width(font, MeasuredCaption(caption)), measure_.Height(font));
+  return LabelSize(measure_.Width(font, MeasuredCaption(caption)), measure_.Height(font));
+}
+
+void TForm1::SizeLabel(Component label, std::string_view caption) {
+  const Size size = LabelSizeOf(label, caption);
   val& element = ElementOf(label);
   SetPixels(element, "--width", size.width);
   SetPixels(element, "--height", size.height);

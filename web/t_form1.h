@@ -13,6 +13,7 @@
 #include "form/colours.h"
 #include "form/form1_handlers.h"
 #include "form/form_view.h"
+#include "form/geometry.h"
 #include "web/dom.h"
 #include "web/error_box.h"
 #include "web/menu_bar.h"
@@ -55,6 +56,7 @@ class TForm1 final : public FormView {
   void CreateComponents();
   void PlaceComponents();
   void BindEvents();
+  Size LabelSizeOf(Component label, std::string_view caption) const;
   void SizeLabel(Component label, std::string_view caption);
   void ApplySchemeColours(const SchemeColours& scheme);
   std::string FontOf(Component component) const;
