@@ -19,8 +19,12 @@ emcmake cmake -S "$root" -B "$build" -G Ninja -C "$root/cmake/emscripten-cache.c
 cmake --build "$build" -j 2
 
 mkdir -p "$site/icons"
-cp "$build/web/stelvaro.js" "$build/web/stelvaro.wasm" "$root/web/index.html" \
-  "$root/web/stelvaro.css" "$root/web/manifest.webmanifest" "$root/resources/banner.jpg" "$site/"
+cp "$build/web/stelvaro.js" "$build/web/stelvaro.wasm" "$root/web/manifest.webmanifest" "$root/resources/banner.jpg" \
+  "$site/"
+# The page and its style sheet with the window in them, shown before the
+# program has loaded.
+node "$build/web/stelvaro-make-page.js" "$root/web/index.html" "$root/web/stelvaro.css" \
+  "$site/index.html" "$site/stelvaro.css"
 icons=$root/resources/icons/hicolor
 cp "$icons/scalable/apps/org.stelvaro.Stelvaro.svg" "$site/icons/stelvaro.svg"
 for size in 32 48 128; do

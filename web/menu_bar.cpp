@@ -5,89 +5,38 @@
 #include <algorithm>
 #include <string>
 
+#include "web/menu_caption.h"
+
 namespace stelvaro {
 
-namespace {
-
-char Folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// The letter that a caption marked with '&' gives, folded, or '\0'.
-char LetterOf(std::string_view marked) {
-  for (std::size_t i = 0; i + 1 < marked.size(); ++i) {
-    if (marked[i] != '&') continue;
-    if (marked[i + 1] != '&') return Folded(marked[i + 1]);
-    ++i;
-  }
-  return '\0';
-}
-
-}  // namespace
-
+// The bar the page came with (web/window_markup.h), its captions as at
+// build, taken over by its entries' names; a bar entry's drop-down follows
+// its button.
 MenuBar::MenuBar(std::function<void(MenuEntry)> choose, HandlerRunner run)
-    : choose_(std::move(choose)), run_(std::move(run)), bar_(NewElement("div")) {
-  SetAttribute(bar_, "id", std::string(MenuBarName()));
-  SetAttribute(bar_, "role", "menubar");
-  SetAttribute(bar_, "class", "menu-bar");
+    : choose_(std::move(choose)), run_(std::move(run)), bar_(ElementById(MenuBarName())) {
   for (const MenuItemDefinition& item : FormMenu()) {
     const std::size_t at = IndexOf(item.id);
-    val element = NewElement("button");
-    SetAttribute(element, "type", "button");
-    SetAttribute(element, "id", std::string(item.name));
-    SetAttribute(element, "role", "menuitem");
-    SetAttribute(element, "tabindex", "-1");
-    // Stored, never drawn: a bar draws no marks.
-    if (item.checked) SetAttribute(element, "data-checked", "true");
-    elements_[at] = element;
-    if (!item.parent) {
-      SetAttribute(element, "class", "menu-bar-entry");
-      val holder = NewElement("div");
-      SetAttribute(holder, "class", "menu-holder");
-      Append(holder, element);
-      if (HasEntries(item.id)) {
-        SetAttribute(element, "aria-haspopup", "menu");
-        SetAttribute(element, "aria-expanded", "false");
-        val dropDown = NewElement("div");
-        SetAttribute(dropDown, "role", "menu");
-        SetAttribute(dropDown, "class", "drop-down");
-        SetAttribute(dropDown, "aria-label", std::string(item.caption));
-        dropDown.set("hidden", true);
-        Append(holder, dropDown);
-        dropDowns_[at] = dropDown;
-      }
-      Append(bar_, holder);
-    } else {
-      SetAttribute(element, "class", "menu-entry");
-      Append(dropDowns_[IndexOf(*item.parent)], element);
-    }
-    ShowCaption(item.id, CaptionAtBuild(item.id));
+    elements_[at] = ElementById(item.name);
+    if (!item.parent && HasEntries(item.id)) dropDowns_[at] = elements_[at]["nextElementSibling"];
+    letters_[at] = AccessLetter(CaptionAtBuild(item.id));
     bindings_[at] = {this, item.id};
   }
 }
 
-// Shows a caption with its letter underlined; '&&' is a plain '&'.
+// Shows a caption with its letter underlined.
 void MenuBar::ShowCaption(MenuEntry entry, std::string_view marked) {
   val element = elements_[IndexOf(entry)];
   SetTextContent(element, "");
-  std::string plain;
-  auto flush = [&] {
-    if (plain.empty()) return;
-    Append(element, Document().call<val>("createTextNode", plain));
-    plain.clear();
-  };
-  for (std::size_t i = 0; i < marked.size(); ++i) {
-    if (marked[i] == '&' && i + 1 < marked.size() && marked[i + 1] != '&') {
-      flush();
+  for (const CaptionPart& part : CaptionParts(marked)) {
+    if (part.underlined) {
       val letter = NewElement("u");
-      SetTextContent(letter, marked.substr(i + 1, 1));
+      SetTextContent(letter, part.text);
       Append(element, letter);
-      ++i;
     } else {
-      plain.push_back(marked[i]);
-      if (marked[i] == '&') ++i;
+      Append(element, Document().call<val>("createTextNode", part.text));
     }
   }
-  flush();
-  letters_[IndexOf(entry)] = LetterOf(marked);
+  letters_[IndexOf(entry)] = AccessLetter(marked);
   // The accessible name is the caption without its mark.
   SetAttribute(element, "aria-label", std::string(Definition(entry).caption));
   if (char letter = letters_[IndexOf(entry)]) SetAttribute(element, "aria-keyshortcuts", std::string("Alt+") + letter);
@@ -178,7 +127,7 @@ void MenuBar::MoveInDropDown(bool forward) {
 
 bool MenuBar::KeyDown(std::string_view key, bool alt, bool ctrl) {
   if (ctrl) return false;
-  const char letter = key.size() == 1 ? Folded(key[0]) : '\0';
+  const char letter = key.size() == 1 ? FoldedLetter(key[0]) : '\0';
   if (open_) {
     if (key == "Escape") {
       CloseDropDown();

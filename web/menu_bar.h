@@ -25,9 +25,6 @@ class MenuBar {
   MenuBar(const MenuBar&) = delete;
   MenuBar& operator=(const MenuBar&) = delete;
 
-  // The bar with its drop-downs, to be put at the window's top.
-  const val& Element() const { return bar_; }
-
   // A click on an entry: a bar entry with entries opens or closes its
   // drop-down, any other entry is chosen.
   void Clicked(MenuEntry entry);

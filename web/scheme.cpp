@@ -34,25 +34,10 @@ std::array<Rgb, N> Computed(const std::array<std::string_view, N>& cssColours) {
 
 }  // namespace
 
-std::string CssPanelColour(Colour colour) {
-  switch (colour) {
-    case Colour::InfoBk: return std::string(kCssField);
-    case Colour::Silver: return CssColour(kSilver);
-    case Colour::BtnFace:
-    case Colour::Inherited: break;
-  }
-  return std::string(kCssWindow);
-}
-
 SchemeColours ComputedSchemeColours() {
   const auto [btnFace, field, windowText, btnHighlight, btnShadow] = Computed(
       std::array<std::string_view, 5>{kCssWindow, kCssField, kCssWindowText, "ButtonHighlight", "ButtonShadow"});
   return {btnFace, field, windowText, field, btnHighlight, btnShadow};
-}
-
-std::string CssColour(Rgb colour) {
-  return "rgb(" + std::to_string(colour.red) + ", " + std::to_string(colour.green) + ", " +
-         std::to_string(colour.blue) + ")";
 }
 
 Rgb ParseComputedColour(std::string_view text) {

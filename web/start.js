@@ -8,6 +8,11 @@
     for (const query of ['(prefers-color-scheme: dark)', '(forced-colors: active)']) {
       matchMedia(query).addEventListener('change', () => program.schemeChanged());
     }
+  }, (error) => {
+    // The window is in the page already: say why it does not answer.
+    const box = document.getElementById('StartError');
+    box.textContent = `Stelvaro could not start: ${error instanceof Error ? error.message : error}`;
+    box.hidden = false;
   });
   // Once the page has loaded: the worker's first install fetches the whole
   // site, which should not compete with the window's start.

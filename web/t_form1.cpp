@@ -6,88 +6,13 @@
 #include "form/colours.h"
 #include "form/label_size.h"
 #include "form/scaling.h"
-#include "form/stacking.h"
 #include "form/tab_order.h"
+#include "web/control_style.h"
 #include "web/scheme.h"
 
 namespace stelvaro {
 
-namespace {
-
 using Id = Component;
-
-// The element that stands for a component, by its kind; an option is a label
-// holding its radio input and its caption, so that a tap on the caption
-// checks it.
-val NewControl(const ComponentDefinition& definition) {
-  switch (definition.kind) {
-    case ComponentKind::Label: return NewElement("span");
-    case ComponentKind::Image: {
-      val image = NewElement("div");
-      SetAttribute(image, "role", "link");
-      val picture = NewElement("img");
-      SetAttribute(picture, "src", "banner.jpg");
-      SetAttribute(picture, "alt", "");
-      SetAttribute(picture, "draggable", "false");
-      Append(image, picture);
-      return image;
-    }
-    case ComponentKind::Button: {
-      val button = NewElement("button");
-      SetAttribute(button, "type", "button");
-      SetTextContent(button, definition.caption);
-      return button;
-    }
-    case ComponentKind::Edit: {
-      val edit = NewElement("input");
-      SetAttribute(edit, "type", "text");
-      SetAttribute(edit, "autocomplete", "off");
-      SetAttribute(edit, "spellcheck", "false");
-      // The two measurements: a keyboard with digits and the separator on a phone.
-      if (definition.width > 1) SetAttribute(edit, "inputmode", "decimal");
-      return edit;
-    }
-    case ComponentKind::Panel: return NewElement("div");
-    case ComponentKind::RadioButton: {
-      val option = NewElement("label");
-      val input = NewElement("input");
-      SetAttribute(input, "type", "radio");
-      SetAttribute(input, "name", std::string(ComponentName(*definition.parent)));
-      SetAttribute(input, "tabindex", "-1");
-      val caption = NewElement("span");
-      SetTextContent(caption, definition.caption);
-      Append(option, input);
-      Append(option, caption);
-      return option;
-    }
-  }
-  throw Exception("unknown kind of component: " + std::string(definition.name));
-}
-
-std::string_view KindClass(ComponentKind kind) {
-  switch (kind) {
-    case ComponentKind::Label: return "label";
-    case ComponentKind::Image: return "image";
-    case ComponentKind::Button: return "button";
-    case ComponentKind::Edit: return "edit";
-    case ComponentKind::Panel: return "panel";
-    case ComponentKind::RadioButton: return "option";
-  }
-  return "";
-}
-
-// What a screen reader makes of a panel: the result panels announce what is
-// written into them; the option panels are radio groups.
-void DescribePanel(const val& panel, const ComponentDefinition& definition) {
-  if (definition.colour == Colour::Silver) {
-    SetAttribute(panel, "role", "radiogroup");
-  } else {
-    SetAttribute(panel, "role", "region");
-    SetAttribute(panel, "aria-live", "polite");
-  }
-}
-
-}  // namespace
 
 TForm1::TForm1(HandlerRunner runHandler, char separator)
     : runHandler_(std::move(runHandler)),
@@ -97,83 +22,42 @@ TForm1::TForm1(HandlerRunner runHandler, char separator)
 
 void TForm1::LoadDefinition() {
   val(Document()).set("title", std::string(kFormCaption));
-  // The font follows the screen's text size (CSS pixels are already 96 to
-  // the inch, whatever the zoom); places follow the measured height of "0".
-  textHeight_ = measure_.Height(WindowCssFont(WindowFontPixelHeight(kDesignPixelsPerInch), false));
-  // The scheme read before the window is in the page, while its style is cheap.
+  // Places follow the measured height of "0" in the window's font.
+  textHeight_ = measure_.Height(WindowCssFont());
+  // The scheme read before the window's style changes, while it is cheap.
   const SchemeColours scheme = ComputedSchemeColours();
-  val window = ElementById("Window");
-  SetAttribute(window, "data-text-height", std::to_string(textHeight_));
-  SetStyle(window, "font", WindowCssFont(WindowFontPixelHeight(kDesignPixelsPerInch), false));
-  client_ = NewElement("div");
-  SetAttribute(client_, "id", std::string(FormName()));
-  SetAttribute(client_, "class", "client");
-  CreateComponents();
+  // The page came with the window's elements, placed for the design's text
+  // height: taken over by their names.
+  SetAttribute(ElementById("Window"), "data-text-height", std::to_string(textHeight_));
+  for (const ComponentDefinition& definition : FormComponents())
+    elements_[IndexOf(definition.id)] = ElementById(definition.name);
   PlaceComponents();
   ApplySchemeColours(scheme);
-  // Into the page at once, whole.
-  Append(window, menu_.Element());
-  Append(window, client_);
   BindEvents();
   menu_.BindEvents();
-  FocusGo();
+  // (The page gave Go the focus as it opened.)
   // When the window first answers, for whoever measures the page's start.
   val::global("performance").call<void>("mark", std::string("stelvaro-window-ready"));
 }
 
-void TForm1::CreateComponents() {
-  for (const ComponentDefinition& definition : FormComponents()) {
-    val element = NewControl(definition);
-    const std::string name(definition.name);
-    SetAttribute(element, "id", name);
-    SetAttribute(element, "data-component", name);
-    SetAttribute(element, "class", "c " + std::string(KindClass(definition.kind)));
-    if (!definition.accessibleName.empty()) SetAttribute(element, "aria-label", std::string(definition.accessibleName));
-    if (definition.kind == ComponentKind::Panel) DescribePanel(element, definition);
-    if (definition.kind == ComponentKind::Label) SetTextContent(element, definition.caption);
-    // Tab stops as the window has them at start: options join when checked;
-    // panels take the focus from the arrows only.
-    if (IsWindowed(definition.kind) && definition.kind != ComponentKind::RadioButton)
-      SetAttribute(element, "tabindex", IsTabStop(definition.id, false) ? "0" : "-1");
-    elements_[IndexOf(definition.id)] = element;
-  }
-}
-
-std::string TForm1::FontOf(Component component) const {
-  // The bold prompts have a font of their own, scaled by the measured height.
-  return Definition(component).bold ? WindowCssFont(OwnFontPixelHeight(textHeight_), true)
-                                    : WindowCssFont(WindowFontPixelHeight(kDesignPixelsPerInch), false);
-}
-
-// Each element at its place for the measured text height (as custom
-// properties the wide layout uses), then put into its parent bottom first.
+// Each control at its place for the measured text height, as the custom
+// properties the wide layout reads: one call into the page per control. At
+// the design's height the page's style sheet has placed them already; the
+// labels still take the size of their captions as measured.
 void TForm1::PlaceComponents() {
-  const int editFontHeight = measure_.Height(WindowCssFont(WindowFontPixelHeight(kDesignPixelsPerInch), false));
   for (const ComponentDefinition& definition : FormComponents()) {
-    val& element = ElementOf(definition.id);
-    const Rect place = PlaceOf(definition, textHeight_, editFontHeight);
+    if (textHeight_ == kDesignTextHeight && definition.kind != ComponentKind::Label) continue;
+    const Rect place = PlaceOf(definition, textHeight_, textHeight_);
     // A label takes the size of its caption instead.
-    const bool label = definition.kind == ComponentKind::Label;
-    const Size size = label ? LabelSizeOf(definition.id, definition.caption) : Size{place.Width(), place.Height()};
-    // All in one declaration block: one call into the page per control.
-    // (--order: from top to bottom where a narrow screen puts a panel's lines
-    // in one column.)
-    std::string style = "--left: " + std::to_string(place.left) + "px; --top: " + std::to_string(place.top) +
-                        "px; --width: " + std::to_string(size.width) + "px; --height: " + std::to_string(size.height) +
-                        "px; --order: " + std::to_string(place.top) + ";";
-    if (label) style += " line-height: " + std::to_string(size.height) + "px;";
-    if (definition.bold) style += " font: " + FontOf(definition.id) + ";";
-    SetStyles(ElementOf(definition.id), style);
-  }
-  for (const Id component : StackingOrder()) {
-    const auto parent = Definition(component).parent;
-    Append(parent ? ElementOf(*parent) : client_, ElementOf(component));
+    const Size size = definition.kind == ComponentKind::Label ? LabelSizeOf(definition.id, definition.caption)
+                                                              : Size{place.Width(), place.Height()};
+    SetStyles(ElementOf(definition.id), PlaceDeclarations(definition, place, size, textHeight_));
   }
 }
 
 // A label is as wide as its caption (a blank when empty) and one line high.
 Size TForm1::LabelSizeOf(Component label, std::string_view caption) const {
-  const std::string font = FontOf(label);
+  const std::string font = ControlCssFont(Definition(label), textHeight_);
   return LabelSize(measure_.Width(font, MeasuredCaption(caption)), measure_.Height(font));
 }
 
@@ -188,12 +72,11 @@ void TForm1::SizeLabel(Component label, std::string_view caption) {
 void TForm1::ApplySchemeColours() { ApplySchemeColours(ComputedSchemeColours()); }
 
 void TForm1::ApplySchemeColours(const SchemeColours& scheme) {
+  // The panels' backgrounds are the page's (web/window_markup.h); on the
+  // fixed silver, under any scheme, text and marks that stay readable.
   for (const ComponentDefinition& definition : FormComponents()) {
-    if (definition.kind != ComponentKind::Panel) continue;
+    if (definition.kind != ComponentKind::Panel || definition.colour != Colour::Silver) continue;
     val& panel = ElementOf(definition.id);
-    SetStyle(panel, "background-color", CssPanelColour(definition.colour));
-    if (definition.colour != Colour::Silver) continue;
-    // The fixed silver under any scheme: text and marks that stay readable.
     const Rgb face = PanelColour(definition.colour, scheme);
     SetStyle(panel, "color", CssColour(ReadableTextColour(scheme.windowText, face)));
     const OptionMarkColours mark = ReadableOptionMark(scheme.windowText, scheme.window, face);

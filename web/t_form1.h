@@ -1,9 +1,10 @@
 #pragma once
-// The main window in the page: every control of FormComponents() and the
-// menu of FormMenu() built in one loop each as DOM elements, placed by
-// form/scaling.h, stacked by form/stacking.h, and their events forwarded to
-// Form1Handlers. The page's stylesheet lays the same elements out in one
-// column on a narrow screen.
+// The main window in the page: the elements of every control of
+// FormComponents() and of the menu of FormMenu(), which the page comes with
+// (web/window_markup.h), taken over by their names, placed by form/scaling.h
+// for the measured text height, and their events forwarded to Form1Handlers.
+// The page's stylesheet lays the same elements out in one column on a narrow
+// screen.
 
 #include <array>
 #include <optional>
@@ -53,13 +54,11 @@ class TForm1 final : public FormView {
   bool KeyDown(const EmscriptenKeyboardEvent& event);
 
  private:
-  void CreateComponents();
   void PlaceComponents();
   void BindEvents();
   Size LabelSizeOf(Component label, std::string_view caption) const;
   void SizeLabel(Component label, std::string_view caption);
   void ApplySchemeColours(const SchemeColours& scheme);
-  std::string FontOf(Component component) const;
   val& ElementOf(Component component) { return elements_[IndexOf(component)]; }
   const val& ElementOf(Component component) const { return elements_[IndexOf(component)]; }
   val FocusTarget(Component component) const;
@@ -79,7 +78,6 @@ class TForm1 final : public FormView {
   TextMeasure measure_;
   MenuBar menu_;
   int textHeight_ = kDesignTextHeight;
-  val client_ = val::undefined();
   std::vector<val> elements_ = std::vector<val>(kComponentCount, val::undefined());
   std::array<bool, kComponentCount> checked_{};
   struct Binding {

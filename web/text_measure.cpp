@@ -6,11 +6,6 @@
 
 namespace stelvaro {
 
-std::string WindowCssFont(int pixels, bool bold) {
-  return std::string(bold ? "bold " : "") + std::to_string(pixels) +
-         "px \"DejaVu Sans Condensed\", \"DejaVu Sans\", \"Liberation Sans\", Arial, sans-serif";
-}
-
 TextMeasure::TextMeasure() : context_(NewElement("canvas").call<val>("getContext", std::string("2d"))) {
   if (context_.isNull()) throw Exception("the browser cannot measure text");
 }

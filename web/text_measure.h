@@ -10,10 +10,6 @@
 
 namespace stelvaro {
 
-// The CSS font of the window's text at `pixels`: the nearest sans-serif face
-// to the design's, as the Qt window picks it, then the browser's own.
-std::string WindowCssFont(int pixels, bool bold);
-
 class TextMeasure {
  public:
   TextMeasure();

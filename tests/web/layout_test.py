@@ -7,6 +7,8 @@ Usage: layout_test.py SITE_DIR"""
 import os
 import re
 
+from selenium.webdriver.support.ui import WebDriverWait
+
 from web_harness import (BODY_LABELS, EXPECTED_BODY, EXPECTED_NUTRITION, NUTRITION_LABELS, Checks, browser,
                          choose_scenario_options, element, lines, open_window, screenshot, served)
 
@@ -57,6 +59,33 @@ with served() as address:
             checks.equal(f"615 px: {name} at its place", actual, expected)
         checks.check("615 px: no horizontal scrolling", driver.execute_script(NO_HORIZONTAL_SCROLL))
         print("screenshot:", screenshot(driver, "stelvaro-web-615.png"))
+
+    # The page shows the window before its program has loaded: every control
+    # at its place for the design's text height already. With the module
+    # kept from loading, the window stays as the page drew it and says why
+    # it does not answer.
+    with browser(width=615, height=480) as driver:
+        driver.execute_cdp_cmd("Network.enable", {})
+        driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": ["*stelvaro.wasm"]})
+        driver.get(address)
+        WebDriverWait(driver, 20).until(lambda d: element(d, "StartError").is_displayed())
+        checks.check("the module missing: the page says the program could not start",
+                     element(driver, "StartError").text.startswith("Stelvaro could not start"),
+                     element(driver, "StartError").text)
+        checks.equal("before the program: Go has the focus",
+                     driver.execute_script("return document.activeElement.id"), "Button1")
+        for name, kind, parent, left, top, width, height in rows:
+            actual = driver.execute_script(RECT, name, parent)
+            expected = expected_place(kind, left, top, width, height, 13)
+            if kind == "Label":  # as wide as its caption
+                actual, expected = actual[:2] + actual[3:], expected[:2] + expected[3:]
+            checks.equal(f"before the program: {name} at its place", actual, expected)
+        checks.equal("before the program: the panels in their colours", driver.execute_script(
+            "return ['Panel1', 'Panel2', 'Panel3', 'Panel4', 'Panel5']"
+            ".map(p => getComputedStyle(document.getElementById(p)).backgroundColor)"),
+            [driver.execute_script("const probe = document.createElement('i'); probe.style.color = 'Field';"
+                                   "document.body.append(probe); return getComputedStyle(probe).color")] * 2
+            + ["rgb(192, 192, 192)"] * 3)
 
     with browser(width=360, height=740, mobile=True) as driver:
         open_window(driver, address)

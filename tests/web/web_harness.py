@@ -54,16 +54,28 @@ def stop(process):
         process.wait(timeout=10)
 
 
+def installed(setting, name):
+    """A program as the setting `setting` names it, else found on the PATH."""
+    path = os.environ.get(setting) or shutil.which(name)
+    if not path:
+        raise RuntimeError(f"{name} not found: install it (tools/install-deps.sh web) or name it in {setting}")
+    return path
+
+
 @contextlib.contextmanager
 def browser(language="en-US", width=800, height=600, mobile=False):
     """Headless Chromium with a profile of its own, in `language`."""
     profile = tempfile.mkdtemp(prefix="stelvaro-web-")
     options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for argument in ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                     "--disable-dev-shm-usage", f"--user-data-dir={profile}", f"--lang={language}",
-                     f"--window-size={width},{height}"]:
+    options.binary_location = installed("STELVARO_CHROMIUM", "chromium")
+    arguments = ["--headless=new", "--disable-gpu", "--disable-quic", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                 "--disable-dev-shm-usage", f"--user-data-dir={profile}", f"--lang={language}",
+                 f"--window-size={width},{height}"]
+    # Chromium will not start as root inside its sandbox; any other user keeps it.
+    if hasattr(os, "geteuid") and os.geteuid() == 0:
+        arguments.append("--no-sandbox")
+    for argument in arguments:
         options.add_argument(argument)
     options.add_experimental_option("prefs", {"intl.accept_languages": language})
     if mobile:
@@ -71,7 +83,7 @@ def browser(language="en-US", width=800, height=600, mobile=False):
             "deviceMetrics": {"width": width, "height": height, "pixelRatio": 2.0, "touch": True},
             "userAgent": "Mozilla/5.0 (Linux; Android 13) Mobile"})
     environment = {**os.environ, "LANG": language.replace("-", "_") + ".UTF-8", "LANGUAGE": language}
-    service = Service("/usr/bin/chromedriver", env=environment)
+    service = Service(installed("STELVARO_CHROMEDRIVER", "chromedriver"), env=environment)
     driver = webdriver.Chrome(service=service, options=options)
     try:
         yield driver
@@ -82,14 +94,17 @@ def browser(language="en-US", width=800, height=600, mobile=False):
 
 
 def open_window(driver, address):
-    """Loads the page and waits until the window is built and Go has the focus."""
+    """Loads the page and waits until the program has taken the window over
+    (its ready mark) and Go has the focus."""
     driver.get(address)
     WebDriverWait(driver, 20).until(
-        lambda d: d.execute_script("return document.activeElement && document.activeElement.id") == "Button1"
+        lambda d: d.execute_script("return performance.getEntriesByName('stelvaro-window-ready').length > 0")
         or d.execute_script("return !document.getElementById('StartError').hidden"))
     start_error = driver.find_element(By.ID, "StartError")
     if start_error.is_displayed():
         raise AssertionError("the page did not start: " + start_error.text)
+    WebDriverWait(driver, 5).until(
+        lambda d: d.execute_script("return document.activeElement && document.activeElement.id") == "Button1")
 
 
 def element(driver, name):

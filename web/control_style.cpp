@@ -1,0 +1,44 @@
+#include "web/control_style.h"
+
+#include "form/scaling.h"
+
+namespace stelvaro {
+
+std::string CssPanelColour(Colour colour) {
+  switch (colour) {
+    case Colour::InfoBk: return std::string(kCssField);
+    case Colour::Silver: return CssColour(kSilver);
+    case Colour::BtnFace:
+    case Colour::Inherited: break;
+  }
+  return std::string(kCssWindow);
+}
+
+std::string CssColour(Rgb colour) {
+  return "rgb(" + std::to_string(colour.red) + ", " + std::to_string(colour.green) + ", " +
+         std::to_string(colour.blue) + ")";
+}
+
+std::string WindowCssFont(int pixels, bool bold) {
+  return std::string(bold ? "bold " : "") + std::to_string(pixels) +
+         "px \"DejaVu Sans Condensed\", \"DejaVu Sans\", \"Liberation Sans\", Arial, sans-serif";
+}
+
+std::string WindowCssFont() { return WindowCssFont(WindowFontPixelHeight(kDesignPixelsPerInch), false); }
+
+std::string ControlCssFont(const ComponentDefinition& definition, int textHeight) {
+  return definition.bold ? WindowCssFont(OwnFontPixelHeight(textHeight), true) : WindowCssFont();
+}
+
+std::string PlaceDeclarations(const ComponentDefinition& definition, const Rect& place, Size size, int textHeight) {
+  // --order: from top to bottom where a narrow screen puts a panel's lines in
+  // one column.
+  std::string style = "--left: " + std::to_string(place.left) + "px; --top: " + std::to_string(place.top) +
+                      "px; --width: " + std::to_string(size.width) + "px; --height: " + std::to_string(size.height) +
+                      "px; --order: " + std::to_string(place.top) + ";";
+  if (definition.kind == ComponentKind::Label) style += " line-height: " + std::to_string(size.height) + "px;";
+  if (definition.bold) style += " font: " + ControlCssFont(definition, textHeight) + ";";
+  return style;
+}
+
+}  // namespace stelvaro
