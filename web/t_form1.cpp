@@ -21,7 +21,6 @@ TForm1::TForm1(HandlerRunner runHandler, char separator)
             [this](const std::function<void()>& handler) { Run(handler); }) {}
 
 void TForm1::LoadDefinition() {
-  val(Document()).set("title", std::string(kFormCaption));
   // Places follow the measured height of "0" in the window's font.
   textHeight_ = measure_.Height(WindowCssFont());
   // The scheme read before the window's style changes, while it is cheap.

@@ -16,6 +16,8 @@ namespace stelvaro {
 namespace {
 
 constexpr std::string_view kEmptyWindow = R"(<div id="Window" class="window"></div>)";
+constexpr std::string_view kTitle = "<title>";
+constexpr std::string_view kTitleEnd = "</title>";
 
 struct Element {
   std::string tag;
@@ -111,11 +113,13 @@ Element ControlElement(const ComponentDefinition& definition) {
       break;
     case ComponentKind::RadioButton:
       element.tag = "label";
-      element.children.push_back(
-          Element{"input",
-                  {{"type", "radio"}, {"name", std::string(ComponentName(*definition.parent))}, {"tabindex", "-1"}},
-                  "",
-                  {}});
+      // Unchecked at start, and so no tab stop yet.
+      element.children.push_back(Element{"input",
+                                         {{"type", "radio"},
+                                          {"name", std::string(ComponentName(*definition.parent))},
+                                          {"tabindex", IsTabStop(definition.id, false) ? "0" : "-1"}},
+                                         "",
+                                         {}});
       element.children.push_back(Element{"span", {}, std::string(definition.caption), {}});
       break;
   }
@@ -219,10 +223,16 @@ std::string WindowStyleSheet() {
 }
 
 std::string PageWithWindow(std::string_view page) {
+  // The page's title is the window's caption.
+  const auto title = page.find(kTitle);
+  const auto titleEnd = page.find(kTitleEnd);
+  if (title == std::string_view::npos || titleEnd == std::string_view::npos || titleEnd < title)
+    throw Exception("the page has no title");
   const auto at = page.find(kEmptyWindow);
-  if (at == std::string_view::npos) throw Exception("the page has no empty window element");
+  if (at == std::string_view::npos || at < titleEnd) throw Exception("the page has no empty window element");
   const std::size_t inside = at + kEmptyWindow.find("></") + 1;
-  return std::string(page.substr(0, inside)) + WindowMarkup() + std::string(page.substr(inside));
+  return std::string(page.substr(0, title + kTitle.size())) + Escaped(kFormCaption) +
+         std::string(page.substr(titleEnd, inside - titleEnd)) + WindowMarkup() + std::string(page.substr(inside));
 }
 
 }  // namespace stelvaro

@@ -15,8 +15,8 @@ std::string WindowMarkup();
 // The window's font, each control's place by its id (a label as wide as its
 // caption), and each panel's colour.
 std::string WindowStyleSheet();
-// `page` with the window's markup in its empty window element; throws when
-// the page has none.
+// `page` with the window's caption as its title and the window's markup in
+// its empty window element; throws when the page has either missing.
 std::string PageWithWindow(std::string_view page);
 
 }  // namespace stelvaro

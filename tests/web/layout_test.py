@@ -9,8 +9,8 @@ import re
 
 from selenium.webdriver.support.ui import WebDriverWait
 
-from web_harness import (BODY_LABELS, EXPECTED_BODY, EXPECTED_NUTRITION, NUTRITION_LABELS, Checks, browser,
-                         choose_scenario_options, element, lines, open_window, screenshot, served)
+from web_harness import (BODY_LABELS, EXPECTED_BODY, EXPECTED_NUTRITION, NUTRITION_LABELS, WINDOW_CAPTION, Checks,
+                         browser, choose_scenario_options, element, lines, open_window, screenshot, served)
 
 TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "form", "form_layout.cpp")
 ROW = re.compile(r'\{Id::(\w+), "\w+", K::(\w+), (kOnWindow|Id::\w+), (-?\d+), (-?\d+), (-?\d+), (-?\d+),')
@@ -72,6 +72,9 @@ with served() as address:
         checks.check("the module missing: the page says the program could not start",
                      element(driver, "StartError").text.startswith("Stelvaro could not start"),
                      element(driver, "StartError").text)
+        checks.equal("before the program: the title is the window's caption",
+                     driver.execute_script("return document.querySelector('title').textContent"),
+                     WINDOW_CAPTION)
         checks.equal("before the program: Go has the focus",
                      driver.execute_script("return document.activeElement.id"), "Button1")
         for name, kind, parent, left, top, width, height in rows:

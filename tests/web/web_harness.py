@@ -17,11 +17,11 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-# The same lines the Linux and Windows windows are checked against.
+# The same lines and caption the Linux and Windows windows are checked against.
 _spec = importlib.util.spec_from_file_location("e2e_harness", os.path.join(HERE, "..", "e2e", "harness.py"))
 _e2e = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(_e2e)
-EXPECTED_BODY, EXPECTED_NUTRITION = _e2e.EXPECTED_BODY, _e2e.EXPECTED_NUTRITION
+EXPECTED_BODY, EXPECTED_NUTRITION, WINDOW_CAPTION = _e2e.EXPECTED_BODY, _e2e.EXPECTED_NUTRITION, _e2e.TITLE
 
 BODY_LABELS = ["label3", "Label4", "Label14", "Label15", "Label16", "Label17", "Label18", "Label19"]
 NUTRITION_LABELS = ["Label6", "Label8", "Label9", "Label10"]
