@@ -26,11 +26,8 @@ std::vector<CaptionPart> CaptionParts(std::string_view marked) {
 char FoldedLetter(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 char AccessLetter(std::string_view marked) {
-  for (std::size_t i = 0; i + 1 < marked.size(); ++i) {
-    if (marked[i] != '&') continue;
-    if (marked[i + 1] != '&') return FoldedLetter(marked[i + 1]);
-    ++i;
-  }
+  for (const CaptionPart& part : CaptionParts(marked))
+    if (part.underlined) return FoldedLetter(part.text[0]);
   return '\0';
 }
 

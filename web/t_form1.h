@@ -30,8 +30,9 @@ class TForm1 final : public FormView {
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
 
-  // Builds the window into the page's element `#Window` and gives the focus
-  // to the Go button.
+  // Takes over the window the page came with in `#Window` (its Go button
+  // already has the focus), places it for the measured text height and binds
+  // its events.
   void LoadDefinition();
   void SetDecimalSeparator(char separator) { handlers_.SetDecimalSeparator(separator); }
   // The colours that follow the user's scheme, read again (start, scheme change).
