@@ -12,3 +12,5 @@ set(STELVARO_DEBIAN_BUILDFLAGS OFF CACHE BOOL "")
 # that may throw (smaller, and the window starts sooner).
 set(CMAKE_CXX_FLAGS "-fwasm-exceptions" CACHE STRING "")
 set(CMAKE_EXE_LINKER_FLAGS "-fwasm-exceptions" CACHE STRING "")
+# The page is small as served: optimised for size first.
+set(CMAKE_CXX_FLAGS_MINSIZEREL "-Oz -DNDEBUG" CACHE STRING "")

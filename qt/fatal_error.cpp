@@ -12,8 +12,8 @@ namespace stelvaro {
 void ReportFatalError(const std::exception& error, std::string_view module) {
   const void* address = __builtin_return_address(0);
   const auto* own = dynamic_cast<const Exception*>(&error);
-  const std::string text =
-      FatalErrorText(own ? own->ClassName() : std::string_view("Exception"), module, address, error.what());
+  const std::string text = FatalErrorText(own ? own->ClassName() : std::string_view("Exception"), module,
+                                          PointerText(address), error.what());
   std::fprintf(stderr, "%s\n", text.c_str());
   if (qApp != nullptr) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"), QString::fromStdString(text),

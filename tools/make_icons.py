@@ -4,6 +4,9 @@
   resources/icons/stelvaro.ico                      32x32, 16 colours, AND mask
   resources/icons/hicolor/{32x32,48x48,128x128}/apps/org.stelvaro.Stelvaro.png
   resources/icons/hicolor/scalable/apps/org.stelvaro.Stelvaro.svg
+  resources/icons/web/stelvaro-{192,512}.png        the page's, as the design
+  resources/icons/web/stelvaro-maskable-512.png     on an opaque field, inside
+  resources/icons/web/apple-touch-icon.png          the mask's safe circle (180x180)
 
 Usage: tools/make_icons.py [OUTPUT_DIR]   (default: resources/icons)
 
@@ -25,6 +28,7 @@ VGA_PALETTE = [
     (0, 0, 255), (255, 0, 255), (0, 255, 255), (255, 255, 255),
 ]
 DARK_RED = 1
+SILVER = 7
 RED = 9
 
 # Hand-drawn 8x12 glyphs with two-pixel strokes, so every size stays bold.
@@ -197,6 +201,25 @@ def write_png(image, path):
                      png_chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + png_chunk(b"IEND", b""))
 
 
+def write_indexed_png(image, path):
+    """The same picture with the palette's indices for pixels (index 16 is
+    transparent): a large icon in a few hundred bytes."""
+    size = len(image)
+    raw = bytearray()
+    above = None
+    for row in image:
+        line = bytes(16 if index is None else index for index in row)
+        # A row like the one above as "up" (all zeros), any other as it is.
+        raw += b"\2" + bytes(size) if line == above else b"\0" + line
+        above = line
+    palette = b"".join(bytes(colour) for colour in VGA_PALETTE) + b"\0\0\0"
+    alpha = b"\xff" * 16 + b"\0"
+    ihdr = struct.pack(">IIBBBBB", size, size, 8, 3, 0, 0, 0)   # 8-bit palette indices
+    path.write_bytes(b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", ihdr) + png_chunk(b"PLTE", palette) +
+                     png_chunk(b"tRNS", alpha) + png_chunk(b"IDAT", zlib.compress(bytes(raw), 9)) +
+                     png_chunk(b"IEND", b""))
+
+
 # --- SVG -------------------------------------------------------------------
 
 def write_svg(image, path):
@@ -239,6 +262,21 @@ def write_svg(image, path):
     path.write_text("\n".join(lines) + "\n", encoding="utf-8")
 
 
+def on_field(image, size):
+    """The design inside the circle a launcher's mask always keeps (a radius
+    of 40 % of the side), on an opaque silver field: launchers crop the
+    field to their own shape, and iOS fills transparency with black."""
+    inner = size * 56 // 100                 # the design's square fits the safe circle
+    design = scaled(image, inner)
+    offset = (size - inner) // 2
+    out = [[SILVER] * size for _ in range(size)]
+    for y in range(inner):
+        for x in range(inner):
+            if design[y][x] is not None:
+                out[offset + y][offset + x] = design[y][x]
+    return out
+
+
 def main(argv):
     out = pathlib.Path(argv[1]) if len(argv) > 1 else \
         pathlib.Path(__file__).resolve().parent.parent / "resources" / "icons"
@@ -252,6 +290,12 @@ def main(argv):
     folder = out / "hicolor" / "scalable" / "apps"
     folder.mkdir(parents=True, exist_ok=True)
     write_svg(image, folder / "org.stelvaro.Stelvaro.svg")
+    folder = out / "web"
+    folder.mkdir(parents=True, exist_ok=True)
+    for size in (192, 512):
+        write_indexed_png(scaled(image, size), folder / f"stelvaro-{size}.png")
+    write_indexed_png(on_field(image, 512), folder / "stelvaro-maskable-512.png")
+    write_indexed_png(on_field(image, 180), folder / "apple-touch-icon.png")
     print(f"icons written to {out}")
 
 

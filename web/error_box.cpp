@@ -12,6 +12,7 @@ ErrorBox::ErrorBox(std::string_view title, std::function<void()> afterClose)
   SetAttribute(dialog_, "role", "alertdialog");
   SetAttribute(dialog_, "aria-labelledby", "ErrorBoxTitle");
   SetAttribute(dialog_, "aria-describedby", "ErrorBoxText");
+  SetAttribute(dialog_, "lang", "en");  // the messages are English in a Russian page
   val caption = NewElement("h1");
   SetAttribute(caption, "id", "ErrorBoxTitle");
   SetTextContent(caption, title);

@@ -19,7 +19,8 @@ std::unique_ptr<stelvaro::TApplication>& Application() {
 // An error before the window is up: the fatal text in the page, as text.
 void ShowStartError(std::string_view className, std::string_view message) {
   emscripten::val box = stelvaro::ElementById("StartError");
-  stelvaro::SetTextContent(box, stelvaro::FatalErrorText(className, "stelvaro.wasm", nullptr, message));
+  // No code address to name: a null one, as the C library here writes it.
+  stelvaro::SetTextContent(box, stelvaro::FatalErrorText(className, "stelvaro.wasm", "0", message));
   box.set("hidden", false);
 }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "calc/errors.h"
 #include "web/window_markup.h"
@@ -26,6 +27,26 @@ void WriteFile(const char* path, const std::string& text) {
   if (!file) throw stelvaro::Exception(std::string("cannot write ") + path);
 }
 
+// The sheet as the browser needs it: its comments and indentation are for
+// whoever edits the source, and would go out with every first visit.
+std::string Compact(std::string_view sheet) {
+  std::string compact;
+  bool lineStart = true;
+  for (std::size_t at = 0; at < sheet.size(); ++at) {
+    if (sheet.compare(at, 2, "/*") == 0) {
+      const std::size_t end = sheet.find("*/", at + 2);
+      if (end == std::string_view::npos) throw stelvaro::Exception("the style sheet has an unclosed comment");
+      at = end + 1;
+      continue;
+    }
+    const char c = sheet[at];
+    if (lineStart && (c == ' ' || c == '\n')) continue;
+    compact += c;
+    lineStart = c == '\n';
+  }
+  return compact;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -35,10 +56,9 @@ int main(int argc, char** argv) {
   }
   try {
     WriteFile(argv[3], stelvaro::PageWithWindow(ReadFile(argv[1])));
-    WriteFile(argv[4], ReadFile(argv[2]) +
-                           "\n/* Each control at its place for the design's text height, until the program\n"
-                           "   places it for the height it measures. */\n" +
-                           stelvaro::WindowStyleSheet());
+    // Then each control at its place for the design's text height, until the
+    // program places it for the height it measures.
+    WriteFile(argv[4], Compact(ReadFile(argv[2]) + "\n" + stelvaro::WindowStyleSheet()));
   } catch (const stelvaro::Exception& error) {
     std::fprintf(stderr, "stelvaro-make-page: %s\n", error.Message().c_str());
     return 1;

@@ -14,9 +14,16 @@
     box.textContent = `Stelvaro could not start: ${error instanceof Error ? error.message : error}`;
     box.hidden = false;
   });
-  // Once the page has loaded: the worker's first install fetches the whole
-  // site, which should not compete with the window's start.
   if ('serviceWorker' in navigator) {
+    // A worker that takes over from another has installed a new version: the
+    // page says so and leaves the reload to its user, who may be typing.
+    let controlled = navigator.serviceWorker.controller !== null;
+    navigator.serviceWorker.addEventListener('controllerchange', () => {
+      if (controlled) document.getElementById('UpdateNotice').hidden = false;
+      controlled = true;
+    });
+    // Once the page has loaded: the worker's install should not compete with
+    // the window's start.
     addEventListener('load', () => navigator.serviceWorker.register('service-worker.js'));
   }
 })();

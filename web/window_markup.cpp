@@ -18,6 +18,13 @@ namespace {
 constexpr std::string_view kEmptyWindow = R"(<div id="Window" class="window"></div>)";
 constexpr std::string_view kTitle = "<title>";
 constexpr std::string_view kTitleEnd = "</title>";
+// The banner's picture in the design's pixels; the page's copy has twice as
+// many, for dense screens, and its size is in the page so nothing moves
+// when it arrives.
+constexpr int kBannerWidth = 309;
+constexpr int kBannerHeight = 76;
+// The page is Russian; the menu, the buttons and the messages are English.
+constexpr std::string_view kEnglish = "en";
 
 struct Element {
   std::string tag;
@@ -88,18 +95,26 @@ Element ControlElement(const ComponentDefinition& definition) {
     case ComponentKind::Image:
       element.tag = "div";
       element.Set("role", "link");
-      element.children.push_back(Element{"img", {{"src", "banner.jpg"}, {"alt", ""}, {"draggable", "false"}}, "", {}});
+      element.children.push_back(Element{"img",
+                                         {{"src", "banner.webp"},
+                                          {"width", std::to_string(kBannerWidth)},
+                                          {"height", std::to_string(kBannerHeight)},
+                                          {"alt", ""},
+                                          {"draggable", "false"}},
+                                         "",
+                                         {}});
       break;
     case ComponentKind::Button:
       element.tag = "button";
-      element.Set("type", "button");
+      element.Set("type", "button").Set("lang", std::string(kEnglish));
       element.text = definition.caption;
       break;
     case ComponentKind::Edit:
       element.tag = "input";
       element.Set("type", "text").Set("autocomplete", "off").Set("spellcheck", "false");
-      // The two measurements: a keyboard with digits and the separator on a phone.
-      if (definition.width > 1) element.Set("inputmode", "decimal");
+      // The two measurements: a keyboard with digits and the separator on a
+      // phone; its Enter key, which submits nothing here, labelled done.
+      if (definition.width > 1) element.Set("inputmode", "decimal").Set("enterkeyhint", "done");
       break;
     case ComponentKind::Panel:
       element.tag = "div";
@@ -173,6 +188,7 @@ Element MenuButton(const MenuItemDefinition& item) {
 Element MenuBarElement() {
   Element bar{"div", {}, "", {}};
   bar.Set("id", std::string(MenuBarName())).Set("role", "menubar").Set("class", "menu-bar");
+  bar.Set("lang", std::string(kEnglish));
   for (const MenuEntry entry : EntriesOf(kOnBar)) {
     const MenuItemDefinition& item = Definition(entry);
     Element holder{"div", {{"class", "menu-holder"}}, "", {}};

@@ -21,8 +21,9 @@ namespace {
   for (const wchar_t* at = path; *at != L'\0'; ++at)
     if (*at == L'\\' || *at == L'/') module = at + 1;
   const auto* own = dynamic_cast<const stelvaro::Exception*>(&error);
-  const std::string text = stelvaro::FatalErrorText(own ? own->ClassName() : std::string_view("Exception"),
-                                                    stelvaro::Narrow(module), address, error.what());
+  const std::string text =
+      stelvaro::FatalErrorText(own ? own->ClassName() : std::string_view("Exception"), stelvaro::Narrow(module),
+                               stelvaro::PointerText(address), error.what());
   MessageBoxW(nullptr, stelvaro::Widen(text).c_str(), L"Application Error", MB_OK | MB_ICONERROR);
 }
 

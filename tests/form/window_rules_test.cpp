@@ -348,13 +348,14 @@ TEST(ErrorBoxText, AppendsAFullStopAfterCharactersAboveIt) {
 }
 
 TEST(FatalErrorText, NamesClassModuleAndAddress) {
-  const std::string text = FatalErrorText("EConvertError", "stelvaro", reinterpret_cast<const void*>(0x1234), "bad");
+  const std::string text =
+      FatalErrorText("EConvertError", "stelvaro", PointerText(reinterpret_cast<const void*>(0x1234)), "bad");
   // The address as the platform's C library prints a pointer.
   char address[32];
   std::snprintf(address, sizeof address, "%p", reinterpret_cast<const void*>(0x1234));
   EXPECT_EQ(text, "Exception EConvertError in module stelvaro at " + std::string(address) + ".\nbad.");
-  EXPECT_TRUE(FatalErrorText("E", "m", nullptr, "done.").ends_with("\ndone."));
-  EXPECT_TRUE(FatalErrorText("E", "m", nullptr, "").ends_with(".\n"));
+  EXPECT_TRUE(FatalErrorText("E", "m", "0", "done.").ends_with("\ndone."));
+  EXPECT_TRUE(FatalErrorText("E", "m", "0", "").ends_with(" at 0.\n"));
 }
 
 }  // namespace

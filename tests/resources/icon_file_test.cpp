@@ -177,5 +177,25 @@ TEST(IconFiles, HicolorThemeCopiesHaveTheirSizes) {
   EXPECT_NE(text.find("<rect"), std::string::npos);
 }
 
+// The page's copies, for installing it: square palette PNGs at the sizes its
+// manifest and page name them by.
+TEST(IconFiles, PageCopiesHaveTheirSizes) {
+  const std::vector<std::pair<std::string, std::uint32_t>> cases = {
+      {"stelvaro-192.png", 192},
+      {"stelvaro-512.png", 512},
+      {"stelvaro-maskable-512.png", 512},
+      {"apple-touch-icon.png", 180},
+  };
+  for (const auto& [name, size] : cases) {
+    SCOPED_TRACE(name);
+    const Bytes png = ReadFile(kIconsDir + "/web/" + name);
+    ASSERT_GE(png.size(), 33u);
+    EXPECT_EQ(std::string(png.begin() + 12, png.begin() + 16), "IHDR");
+    EXPECT_EQ(Be32(png, 16), size);
+    EXPECT_EQ(Be32(png, 20), size);
+    EXPECT_EQ(png[25], 3) << "colour type palette";
+  }
+}
+
 }  // namespace
 }  // namespace stelvaro

@@ -66,7 +66,7 @@ with served() as address:
     # it does not answer.
     with browser(width=615, height=480) as driver:
         driver.execute_cdp_cmd("Network.enable", {})
-        driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": ["*stelvaro.wasm"]})
+        driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": ["*.wasm"]})
         driver.get(address)
         WebDriverWait(driver, 20).until(lambda d: element(d, "StartError").is_displayed())
         checks.check("the module missing: the page says the program could not start",

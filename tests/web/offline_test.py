@@ -1,8 +1,10 @@
 """The site installable, offline and updated: the browser finds nothing
 missing to install it as an application (manifest, icons, worker); once
 loaded, the service worker keeps every file, so that with the server stopped a reload still computes; a new version
-served (another cache name) replaces the kept files and the old cache.
+served (another cache name) replaces the kept files and the old cache, and
+the open page says so quietly instead of reloading itself.
 Usage: offline_test.py SITE_DIR"""
+import os
 import re
 import shutil
 import tempfile
@@ -13,6 +15,7 @@ from web_harness import (EXPECTED_NUTRITION, NUTRITION_LABELS, SITE, Checks, bro
                          element, lines, open_window, served, type_into)
 
 CONTROLLED = "return !!navigator.serviceWorker.controller"
+NOTICE_SHOWN = "return !document.getElementById('UpdateNotice').hidden"
 CACHE_NAMES = "const done = arguments[arguments.length - 1]; caches.keys().then(done)"
 
 
@@ -22,6 +25,18 @@ def computes(driver):
     choose_scenario_options(driver)
     element(driver, "Button1").click()
     return lines(driver, NUTRITION_LABELS) == EXPECTED_NUTRITION
+
+
+def rewrite(site, name, change):
+    """A file of the site changed; its compressed copies go, so that the
+    server sends the change."""
+    with open(f"{site}/{name}", encoding="utf-8") as file:
+        text = file.read()
+    with open(f"{site}/{name}", "w", encoding="utf-8") as file:
+        file.write(change(text))
+    for suffix in (".gz", ".br"):
+        if os.path.exists(f"{site}/{name}{suffix}"):
+            os.remove(f"{site}/{name}{suffix}")
 
 
 checks = Checks()
@@ -38,19 +53,22 @@ try:
                          {"installabilityErrors": []})
             first_cache = driver.execute_async_script(CACHE_NAMES)
             checks.equal("one cache of the site", len(first_cache), 1)
+            checks.equal("the first install: no notice", driver.execute_script(NOTICE_SHOWN), False)
             # A new version: another page and another cache name.
-            with open(f"{site}/index.html", encoding="utf-8") as page:
-                text = page.read()
-            with open(f"{site}/index.html", "w", encoding="utf-8") as page:
-                page.write(text.replace("<title>", '<meta name="stelvaro-test" content="new version">\n<title>'))
-            with open(f"{site}/service-worker.js", encoding="utf-8") as worker:
-                text = worker.read()
-            with open(f"{site}/service-worker.js", "w", encoding="utf-8") as worker:
-                worker.write(re.sub(r"'stelvaro-[0-9a-f]+'", "'stelvaro-0000000000000000'", text))
+            rewrite(site, "index.html",
+                    lambda text: text.replace("<title>", '<meta name="stelvaro-test" content="new version">\n<title>'))
+            rewrite(site, "service-worker.js",
+                    lambda text: re.sub(r"'stelvaro-[0-9a-f]+'", "'stelvaro-0000000000000000'", text))
             driver.refresh()
+            driver.execute_script("window.typedBeforeTheUpdate = true")
             WebDriverWait(driver, 20).until(
                 lambda d: d.execute_async_script(CACHE_NAMES) == ["stelvaro-0000000000000000"])
             checks.check("the new version's cache replaces the old one", True)
+            WebDriverWait(driver, 10).until(lambda d: d.execute_script(NOTICE_SHOWN))
+            checks.equal("the page says a new version is there, and does not reload by itself",
+                         driver.execute_script("return [document.getElementById('UpdateNotice').textContent,"
+                                               "window.typedBeforeTheUpdate === true]"),
+                         ["A new version of Stelvaro has been installed: reload the page to use it.", True])
             address_kept = address
         # The server is stopped: everything comes from the worker's cache.
         driver.get(address_kept)

@@ -1,4 +1,4 @@
-"""What the page's tests share: the built site served on 127.0.0.1, headless
+"""What the page's tests share: the built site served by nginx on 127.0.0.1, headless
 Chromium driven through Debian's chromedriver, and the expected result lines
 of the scenario every window of the program answers alike."""
 import contextlib
@@ -7,9 +7,11 @@ import os
 import re
 import shutil
 import signal
+import socket
 import subprocess
 import sys
 import tempfile
+import time
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -33,19 +35,107 @@ def with_separator(lines, separator):
     return [re.sub(r"(\d)\.(\d)", rf"\g<1>{separator}\g<2>", line) for line in lines]
 
 
-@contextlib.contextmanager
-def served(site=None):
-    """The site on a free port of 127.0.0.1; yields its address and stops the
-    server by its process id."""
-    server = subprocess.Popen([sys.executable, os.path.join(HERE, "serve.py"), site or SITE],
-                              stdout=subprocess.PIPE, text=True)
+NGINX_SITE = os.path.join(HERE, "..", "..", "web", "nginx", "stelvaro.conf")
+BROTLI_MODULE = "/usr/lib/nginx/modules/ngx_http_brotli_static_module.so"
+NGINX_MAIN = """daemon off;
+worker_processes 1;
+pid {prefix}/nginx.pid;
+error_log {prefix}/error.log;
+{user}
+load_module {module};
+events {{ worker_connections 256; }}
+http {{
+    include /etc/nginx/mime.types;
+    default_type application/octet-stream;
+    log_format sent '$request_uri $status $bytes_sent';
+    access_log {prefix}/access.log sent;
+    sendfile on;
+    client_body_temp_path {prefix}/client;
+    proxy_temp_path {prefix}/proxy;
+    fastcgi_temp_path {prefix}/fastcgi;
+    uwsgi_temp_path {prefix}/uwsgi;
+    scgi_temp_path {prefix}/scgi;
+    include {prefix}/site.conf;
+}}
+"""
+# A folder as it is, for the benchmark's bare page: no headers, no compression.
+PLAIN_SITE = "server {\n    listen 80;\n    root /var/www/stelvaro;\n}\n"
+
+
+def site_config(port, folder, text):
+    """The site's server block on 127.0.0.1:`port` with `folder` for its root."""
+    listen, root = "    listen 80;\n", "    root /var/www/stelvaro;\n"
+    if listen not in text or root not in text:
+        raise RuntimeError("the nginx site has no 'listen 80;' or 'root /var/www/stelvaro;' line to set")
+    text = text.replace("    listen [::]:80;\n", "")
+    return text.replace(listen, f"    listen 127.0.0.1:{port};\n").replace(root, f"    root {folder};\n")
+
+
+def free_port():
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
+PROBE = "/harness-readiness-probe"
+
+
+def answers(port):
     try:
-        port = server.stdout.readline().strip()  # printed once it listens
-        if not port:
-            raise RuntimeError("the test server did not start")
-        yield f"http://127.0.0.1:{port}/"
+        with socket.create_connection(("127.0.0.1", port), timeout=1) as connection:
+            connection.sendall(b"HEAD " + PROBE.encode() + b" HTTP/1.0\r\n\r\n")
+            return connection.recv(12).startswith(b"HTTP/1.")
+    except OSError:
+        return False
+
+
+ACCESS_LOGS = {}
+
+
+def requests_served(address):
+    """What the server at `address` has answered so far: (path, status, bytes
+    sent with the headers), the readiness probes left out."""
+    with open(ACCESS_LOGS[address], encoding="utf-8") as log:
+        entries = [line.split() for line in log if line.strip()]
+    return [(path, int(status), int(sent)) for path, status, sent in entries if path != PROBE]
+
+
+@contextlib.contextmanager
+def served(site=None, plain=False):
+    """The site served by nginx (web/nginx/stelvaro.conf, or a plain server)
+    on a free port of 127.0.0.1, in the foreground with folders of its own;
+    yields its address once it answers and stops it by its process id."""
+    folder = os.path.abspath(site or SITE)
+    prefix = tempfile.mkdtemp(prefix="stelvaro-nginx-")
+    try:
+        for attempt in range(5):  # another program may take the port first
+            port = free_port()
+            with open(NGINX_SITE, encoding="utf-8") as source:
+                text = PLAIN_SITE if plain else source.read()
+            with open(os.path.join(prefix, "site.conf"), "w", encoding="utf-8") as config:
+                config.write(site_config(port, folder, text))
+            # As root its workers would be nobody, who may not read the folder.
+            user = "user root;" if hasattr(os, "geteuid") and os.geteuid() == 0 else ""
+            with open(os.path.join(prefix, "nginx.conf"), "w", encoding="utf-8") as config:
+                config.write(NGINX_MAIN.format(prefix=prefix, user=user, module=BROTLI_MODULE))
+            server = subprocess.Popen([installed("STELVARO_NGINX", "nginx"), "-p", prefix, "-c",
+                                       os.path.join(prefix, "nginx.conf"), "-e", os.path.join(prefix, "error.log")],
+                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            try:
+                deadline = time.monotonic() + 10
+                while server.poll() is None and not answers(port) and time.monotonic() < deadline:
+                    time.sleep(0.02)
+                if server.poll() is None and answers(port):
+                    address = f"http://127.0.0.1:{port}/"
+                    ACCESS_LOGS[address] = os.path.join(prefix, "access.log")
+                    yield address
+                    return
+            finally:
+                stop(server)
+        with open(os.path.join(prefix, "error.log"), encoding="utf-8", errors="replace") as log:
+            raise RuntimeError("nginx did not start: " + log.read()[-2000:])
     finally:
-        stop(server)
+        shutil.rmtree(prefix, ignore_errors=True)
 
 
 def stop(process):

@@ -3,6 +3,8 @@
 // Photoshop and comment segments.
 //
 //   make_banner [OUTPUT]        (default: resources/banner.jpg)
+//   make_banner --scale N PNG   the same picture at N times the pixels, for
+//                               the page on dense screens
 //
 // Everything is deterministic: the grain comes from a fixed-seed mt19937 whose
 // raw output the C++ standard pins down (the <random> distributions are not),
@@ -252,13 +254,14 @@ void DrawDumbbell(QPainter& p, double cx, double floorY, double headH) {
 
 // Draws one object on its own layer, then lays down its contact shadow, a faint
 // reflection in the glossy floor and the object itself.
-void Stage(QPainter& base, double floorY, double shadowX, double shadowW, const std::function<void(QPainter&)>& draw) {
-  QImage layer(kWidth * kSupersample, kHeight * kSupersample, QImage::Format_ARGB32_Premultiplied);
+void Stage(QPainter& base, int density, double floorY, double shadowX, double shadowW,
+           const std::function<void(QPainter&)>& draw) {
+  QImage layer(kWidth * density, kHeight * density, QImage::Format_ARGB32_Premultiplied);
   layer.fill(Qt::transparent);
   {
     QPainter p(&layer);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(kSupersample, kSupersample);
+    p.scale(density, density);
     p.setPen(Qt::NoPen);
     draw(p);
   }
@@ -267,7 +270,7 @@ void Stage(QPainter& base, double floorY, double shadowX, double shadowW, const 
   QRadialGradient shadow(QPointF(0, 0), 1.0);
   shadow.setColorAt(0.0, Grey(0, 170));
   shadow.setColorAt(1.0, Grey(0, 0));
-  base.scale(kSupersample, kSupersample);
+  base.scale(density, density);
   base.translate(shadowX, floorY);
   base.scale(shadowW / 2, 2.6);
   base.fillRect(QRectF(-1, -1, 2, 2), shadow);
@@ -289,7 +292,7 @@ void Stage(QPainter& base, double floorY, double shadowX, double shadowW, const 
   base.save();
   base.resetTransform();
   // The flipped layer's floor line sits at (H - floorY); move it back to floorY.
-  base.drawImage(QPointF(0, (2 * floorY - kHeight) * kSupersample), reflection);
+  base.drawImage(QPointF(0, (2 * floorY - kHeight) * density), reflection);
   base.drawImage(QPointF(0, 0), layer);
   base.restore();
 }
@@ -297,11 +300,11 @@ void Stage(QPainter& base, double floorY, double shadowX, double shadowW, const 
 // Photographic finish: darker corners and fine monochrome grain.
 void Finish(QImage& img) {
   std::mt19937 rng(20240601u);
-  const double cx = kWidth / 2.0, cy = kHeight * 0.4;
+  const double cx = img.width() / 2.0, cy = img.height() * 0.4;
   for (int y = 0; y < img.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
     for (int x = 0; x < img.width(); ++x) {
-      const double dx = (x - cx) / cx, dy = (y - cy) / kHeight;
+      const double dx = (x - cx) / cx, dy = (y - cy) / img.height();
       const double vignette = 1.0 - 0.38 * std::min(1.0, dx * dx * 0.9 + dy * dy * 1.2);
       // Sum of four uniform bytes: a rough bell curve centred on 510.
       int sum = 0;
@@ -338,22 +341,25 @@ void DrawLabel(QPainter& p, const QFont& font, const QString& text, QPointF base
   p.setBrush(Qt::NoBrush);
 }
 
-QImage RenderBanner() {
-  QImage scene(kWidth * kSupersample, kHeight * kSupersample, QImage::Format_ARGB32_Premultiplied);
+// The banner at `scale` pixels to the design's pixel: 1 for the windows, more
+// for the page on dense screens.
+QImage RenderBanner(int scale) {
+  const int density = kSupersample * scale;
+  QImage scene(kWidth * density, kHeight * density, QImage::Format_ARGB32_Premultiplied);
   {
     QPainter p(&scene);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(kSupersample, kSupersample);
+    p.scale(density, density);
     p.setPen(Qt::NoPen);
     DrawBackdrop(p);
-    Stage(p, 57.5, 243, 110, [](QPainter& q) { DrawBench(q, 186, 300, 57.5); });
-    Stage(p, 61.5, 95, 150, [](QPainter& q) { DrawBarbell(q, 95, 43.5); });
-    Stage(p, 63.0, 243, 75, [](QPainter& q) {
+    Stage(p, density, 57.5, 243, 110, [](QPainter& q) { DrawBench(q, 186, 300, 57.5); });
+    Stage(p, density, 61.5, 95, 150, [](QPainter& q) { DrawBarbell(q, 95, 43.5); });
+    Stage(p, density, 63.0, 243, 75, [](QPainter& q) {
       DrawDumbbell(q, 227, 63.0, 13);
       DrawDumbbell(q, 261, 63.0, 13);
     });
   }
-  QImage img = scene.scaled(kWidth, kHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+  QImage img = scene.scaled(kWidth * scale, kHeight * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                    .convertToFormat(QImage::Format_RGB32);
   Finish(img);
 
@@ -365,6 +371,7 @@ QImage RenderBanner() {
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
+  p.scale(scale, scale);
 
   QFont slogan(sans);
   slogan.setPixelSize(13);
@@ -642,9 +649,18 @@ Bytes Encode(const QImage& rgb, int quality, std::size_t commentPadding) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
+  // The page's sharper copy, lossless, for an encoder of the page's format.
+  if (argc == 4 && std::strcmp(argv[1], "--scale") == 0) {
+    const int scale = std::atoi(argv[2]);
+    if (scale < 1 || scale > 4 || !RenderBanner(scale).save(QString::fromLocal8Bit(argv[3]), "PNG")) {
+      std::fprintf(stderr, "make_banner: cannot write %s at scale %s\n", argv[3], argv[2]);
+      return 1;
+    }
+    return 0;
+  }
   const std::string output = argc > 1 ? argv[1] : "resources/banner.jpg";
 
-  const QImage rgb = RenderBanner().convertToFormat(QImage::Format_RGB888);
+  const QImage rgb = RenderBanner(1).convertToFormat(QImage::Format_RGB888);
 
   // Highest quality whose file, before padding, still fits the budget. Size is
   // not strictly monotonic in quality, so walk down rather than bisect.
