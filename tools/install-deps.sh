@@ -20,11 +20,14 @@ package_packages=(
   "${run_packages[@]}"
   dpkg-dev file
 )
-# The browser version (tools/build-web.sh): emscripten; its tests drive
-# Chromium through Debian's chromedriver and selenium.
+# The browser version (tools/build-web.sh): emscripten and binaryen, brotli
+# for the compressed copies; its tests drive Chromium through Debian's
+# chromedriver and selenium, serve the site with nginx and its brotli module,
+# and check it with axe-core and Lighthouse from npm (tests/web/package.json).
 web_packages=(
   cmake ninja-build python3
-  emscripten chromium chromium-driver python3-selenium
+  emscripten binaryen brotli chromium chromium-driver python3-selenium
+  nginx libnginx-mod-http-brotli-static
 )
 test_packages=(
   "${package_packages[@]}"
@@ -40,19 +43,23 @@ test_packages=(
   desktop-file-utils appstream man-db lintian bash-completion binutils bsdextrautils
   weston qt6-wayland
   g++-mingw-w64-x86-64-posix wine wine64 nasm nsis zip
+  diffoscope
 )
 
+npm_checks=no
 case "${1:-test}" in
   run) packages=("${run_packages[@]}") ;;
   package) packages=("${package_packages[@]}") ;;
-  web) packages=("${web_packages[@]}") ;;
-  test) packages=("${test_packages[@]}") ;;
+  web) packages=("${web_packages[@]}") npm_checks=yes ;;
+  test) packages=("${test_packages[@]}") npm_checks=yes ;;
   *)
     echo "usage: $0 [run|package|web|test]" >&2
     exit 2
     ;;
 esac
 
+# Node.js and npm from Debian unless the machine has its own.
+if [ "$npm_checks" = yes ] && ! command -v npm >/dev/null; then packages+=(nodejs npm); fi
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
@@ -63,4 +70,14 @@ if [ "${#missing[@]}" -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   $sudo apt-get update -q
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# The page's checkers, as the lock file pins them, from the registry npm is
+# set up with; again only when the lock file has changed.
+if [ "$npm_checks" = yes ]; then
+  checks=$(cd "$(dirname "$0")/../tests/web" && pwd)
+  if ! cmp -s "$checks/package-lock.json" "$checks/node_modules/.installed-lock.json"; then
+    (cd "$checks" && npm ci --no-audit --no-fund --loglevel=error)
+    cp "$checks/package-lock.json" "$checks/node_modules/.installed-lock.json"
+  fi
 fi

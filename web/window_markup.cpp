@@ -15,7 +15,7 @@ namespace stelvaro {
 
 namespace {
 
-constexpr std::string_view kEmptyWindow = R"(<div id="Window" class="window"></div>)";
+constexpr std::string_view kEmptyWindow = R"(<main id="Window" class="window"></main>)";
 constexpr std::string_view kTitle = "<title>";
 constexpr std::string_view kTitleEnd = "</title>";
 // The banner's picture in the design's pixels; the page's copy has twice as
@@ -217,6 +217,10 @@ std::string WindowMarkup() {
   Element client{"div", {}, "", ControlsIn(std::nullopt)};
   client.Set("id", std::string(FormName())).Set("class", "client");
   std::string markup;
+  // The window's caption heads the page for a screen reader, as the title
+  // bar heads the desktop window; the page draws no title bar.
+  Serialize(Element{"h1", {{"class", "caption"}, {"lang", std::string(kEnglish)}}, std::string(kFormCaption), {}},
+            markup);
   Serialize(MenuBarElement(), markup);
   Serialize(client, markup);
   return markup;

@@ -1,0 +1,51 @@
+"""axe-core (tests/web/package.json: npm ci) in the page as nginx serves it,
+on a desktop screen (1280 x 900) and a phone's (360 x 740, touch): no
+violation of any rule axe applies (WCAG 2.0 to 2.2, A and AA, and its best
+practices) at start, after Go with the twelve lines written, with the
+error box open, and with the notice of a new version. Each violation is named with the elements it found.
+Usage: axe_test.py SITE_DIR"""
+import os
+
+from web_harness import (HERE, Checks, browser, choose_scenario_options, element, error_box_text, open_window,
+                         served, type_into)
+
+AXE = os.path.join(HERE, "node_modules", "axe-core", "axe.min.js")
+RUN = """const done = arguments[arguments.length - 1];
+axe.run(document, {resultTypes: ['violations']}).then(
+  (results) => done(results.violations.map((v) => `${v.id} (${v.impact}): ` +
+    v.nodes.map((n) => n.target.join(' ')).slice(0, 6).join(', '))),
+  (error) => done([`axe failed: ${error}`]));"""
+
+
+def violations(driver, script):
+    driver.execute_script(script)
+    return driver.execute_async_script(RUN)
+
+
+if not os.path.exists(AXE):
+    raise SystemExit(f"{AXE} is missing: run tools/install-deps.sh web")
+with open(AXE, encoding="utf-8") as file:
+    axe = file.read()
+checks = Checks()
+with served() as address:
+    for width, height, mobile in [(1280, 900, False), (360, 740, True)]:
+        with browser(width=width, height=height, mobile=mobile) as driver:
+            driver.set_script_timeout(60)
+            where = f"{width} x {height}"
+            open_window(driver, address)
+            checks.equal(f"{where}: at start", violations(driver, axe), [])
+            type_into(driver, "Edit2", "17")
+            type_into(driver, "Edit1", "80")
+            choose_scenario_options(driver, tap=lambda e: driver.execute_script("arguments[0].click()", e))
+            driver.execute_script("arguments[0].click()", element(driver, "Button1"))
+            checks.equal(f"{where}: after Go", violations(driver, axe), [])
+            type_into(driver, "Edit2", "abc")
+            driver.execute_script("arguments[0].click()", element(driver, "Button1"))
+            checks.check(f"{where}: the error box is open", error_box_text(driver) is not None)
+            checks.equal(f"{where}: with the error box open", violations(driver, axe), [])
+            # As the page shows it once a new version is installed (offline_test.py).
+            driver.refresh()
+            open_window(driver, address)
+            driver.execute_script("document.getElementById('UpdateNotice').hidden = false")
+            checks.equal(f"{where}: with the update notice", violations(driver, axe), [])
+checks.exit()
