@@ -4,6 +4,8 @@
   'use strict';
   StelvaroModule().then((program) => {
     program.start();
+    // The banner once the window answers, not before.
+    for (const picture of document.querySelectorAll('img[data-src]')) picture.src = picture.dataset.src;
     addEventListener('languagechange', () => program.languageChanged());
     for (const query of ['(prefers-color-scheme: dark)', '(forced-colors: active)']) {
       matchMedia(query).addEventListener('change', () => program.schemeChanged());

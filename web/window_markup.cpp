@@ -20,7 +20,8 @@ constexpr std::string_view kTitle = "<title>";
 constexpr std::string_view kTitleEnd = "</title>";
 // The banner's picture in the design's pixels; the page's copy has twice as
 // many, for dense screens, and its size is in the page so nothing moves
-// when it arrives.
+// when it arrives. The loader fetches it once the window answers (data-src),
+// so that on a slow link it does not hold up the module.
 constexpr int kBannerWidth = 309;
 constexpr int kBannerHeight = 76;
 // The page is Russian; the menu, the buttons and the messages are English.
@@ -96,7 +97,7 @@ Element ControlElement(const ComponentDefinition& definition) {
       element.tag = "div";
       element.Set("role", "link");
       element.children.push_back(Element{"img",
-                                         {{"src", "banner.webp"},
+                                         {{"data-src", "banner.webp"},
                                           {"width", std::to_string(kBannerWidth)},
                                           {"height", std::to_string(kBannerHeight)},
                                           {"alt", ""},

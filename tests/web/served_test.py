@@ -117,6 +117,8 @@ with served() as address:
         visit_bytes = sum(sent for _, _, sent in visit)
         checks.check(f"a first visit: {visit_bytes} bytes in {len(visit)} requests, at most {FIRST_VISIT_TARGET} "
                      f"times the site's {site_bytes}", visit_bytes <= FIRST_VISIT_TARGET * site_bytes)
+        WebDriverWait(driver, 10).until(lambda d: d.execute_script(
+            "const i = document.querySelector('#Image1 img'); return i.complete && i.naturalWidth > 0"))
         checks.equal("the banner: its size in the page, twice the pixels in its picture", driver.execute_script(
             "const i = document.querySelector('#Image1 img');"
             "return [i.getAttribute('width') > 0, i.naturalWidth / i.width, i.naturalHeight / i.height]"),
