@@ -16,6 +16,14 @@ axe.run(document, {resultTypes: ['violations']}).then(
     v.nodes.map((n) => n.target.join(' ')).slice(0, 6).join(', '))),
   (error) => done([`axe failed: ${error}`]));"""
 
+# The page is Russian; its menu, buttons, caption and messages are English.
+LANGUAGE_OF = {"Label1": "ru", "RadioButton1": "ru", "Panel1": "ru", "MainMenu1": "en", "N7": "en", "Button1": "en",
+               "Button2": "en", "Button3": "en", "StartError": "en", "UpdateNotice": "en", "caption": "en"}
+LANGUAGES = """const of = (e) => e.closest('[lang]').lang;
+const parts = Object.fromEntries(%s.map((id) => [id, of(document.getElementById(id))]));
+parts.caption = of(document.querySelector('h1.caption'));
+return parts""" % [name for name in LANGUAGE_OF if name != "caption"]
+
 
 def violations(driver, script):
     driver.execute_script(script)
@@ -34,6 +42,7 @@ with served() as address:
             where = f"{width} x {height}"
             open_window(driver, address)
             checks.equal(f"{where}: at start", violations(driver, axe), [])
+            checks.equal(f"{where}: the languages of the parts", driver.execute_script(LANGUAGES), LANGUAGE_OF)
             type_into(driver, "Edit2", "17")
             type_into(driver, "Edit1", "80")
             choose_scenario_options(driver, tap=lambda e: driver.execute_script("arguments[0].click()", e))
@@ -42,6 +51,8 @@ with served() as address:
             type_into(driver, "Edit2", "abc")
             driver.execute_script("arguments[0].click()", element(driver, "Button1"))
             checks.check(f"{where}: the error box is open", error_box_text(driver) is not None)
+            checks.equal(f"{where}: the error box is English", driver.execute_script(
+                "return document.getElementById('ErrorBoxText').closest('[lang]').lang"), "en")
             checks.equal(f"{where}: with the error box open", violations(driver, axe), [])
             # As the page shows it once a new version is installed (offline_test.py).
             driver.refresh()

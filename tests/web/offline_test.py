@@ -4,6 +4,7 @@ loaded, the service worker keeps every file, so that with the server stopped a r
 served (another cache name) replaces the kept files and the old cache, and
 the open page says so quietly instead of reloading itself.
 Usage: offline_test.py SITE_DIR"""
+import json
 import os
 import re
 import shutil
@@ -47,8 +48,14 @@ try:
         with served(site) as address:
             open_window(driver, address)
             WebDriverWait(driver, 20).until(lambda d: d.execute_script(CONTROLLED))
-            checks.equal("the manifest reads without errors",
-                         driver.execute_cdp_cmd("Page.getAppManifest", {}).get("errors"), [])
+            manifest = driver.execute_cdp_cmd("Page.getAppManifest", {})
+            checks.equal("the manifest reads without errors", manifest.get("errors"), [])
+            parsed = json.loads(manifest["data"])
+            checks.equal("the manifest's id, theme colour and icons to install",
+                         [parsed["id"], parsed["theme_color"],
+                          sorted((i["sizes"], i.get("purpose", "any")) for i in parsed["icons"])],
+                         ["./", driver.execute_script("return document.querySelector('meta[name=theme-color]').content"),
+                          [("192x192", "any"), ("512x512", "any"), ("512x512", "maskable"), ("any", "any")]])
             checks.equal("installable", driver.execute_cdp_cmd("Page.getInstallabilityErrors", {}),
                          {"installabilityErrors": []})
             first_cache = driver.execute_async_script(CACHE_NAMES)
