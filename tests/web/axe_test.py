@@ -1,20 +1,24 @@
 """axe-core (tests/web/package.json: npm ci) in the page as nginx serves it,
 on a desktop screen (1280 x 900) and a phone's (360 x 740, touch): no
-violation of any rule axe applies (WCAG 2.0 to 2.2, A and AA, and its best
-practices) at start, after Go with the twelve lines written, with the
-error box open, and with the notice of a new version. Each violation is named with the elements it found.
+violation of axe's rules for WCAG 2.0 to 2.2, A and AA, and of its best
+practices, at start, after Go with the twelve lines written, with the error
+box open, and with the notice of a new version; the page Russian, its
+English parts marked so. Each violation is named with the elements found.
 Usage: axe_test.py SITE_DIR"""
+import json
 import os
 
 from web_harness import (HERE, Checks, browser, choose_scenario_options, element, error_box_text, open_window,
                          served, type_into)
 
 AXE = os.path.join(HERE, "node_modules", "axe-core", "axe.min.js")
+TAGS = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22a", "wcag22aa", "best-practice"]
 RUN = """const done = arguments[arguments.length - 1];
-axe.run(document, {resultTypes: ['violations']}).then(
+const TAGS = %s;
+axe.run(document, {resultTypes: ['violations'], runOnly: {type: 'tag', values: TAGS}}).then(
   (results) => done(results.violations.map((v) => `${v.id} (${v.impact}): ` +
     v.nodes.map((n) => n.target.join(' ')).slice(0, 6).join(', '))),
-  (error) => done([`axe failed: ${error}`]));"""
+  (error) => done([`axe failed: ${error}`]));""" % json.dumps(TAGS)
 
 # The page is Russian; its menu, buttons, caption and messages are English.
 LANGUAGE_OF = {"Label1": "ru", "RadioButton1": "ru", "Panel1": "ru", "MainMenu1": "en", "N7": "en", "Button1": "en",
