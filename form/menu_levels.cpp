@@ -1,9 +1,8 @@
 #include "form/menu_levels.h"
 
 #include <algorithm>
-#include <string_view>
 
-#include "form/menu_access_letters.h"
+#include "form/menu_state.h"
 
 namespace stelvaro {
 
@@ -20,21 +19,13 @@ bool HasEntries(MenuEntry entry) {
 }
 
 std::vector<std::string> CaptionsWithLetters(MenuLevel level) {
-  std::vector<std::string_view> captions;
-  for (const MenuEntry entry : EntriesOf(level)) captions.push_back(Definition(entry).caption);
-  const auto positions = AccessLetterPositions(captions);
+  MenuState menu;
+  if (level) menu.Opening(*level);
   std::vector<std::string> marked;
-  marked.reserve(captions.size());
-  for (std::size_t i = 0; i < captions.size(); ++i) marked.push_back(MarkAccessLetter(captions[i], positions[i]));
+  for (const MenuEntry entry : EntriesOf(level)) marked.push_back(menu.MarkedCaption(entry));
   return marked;
 }
 
-std::string CaptionAtBuild(MenuEntry entry) {
-  const MenuLevel level = Definition(entry).parent;
-  if (!LettersAtBuild(level)) return MarkAccessLetter(Definition(entry).caption, std::nullopt);
-  const std::vector<MenuEntry> entries = EntriesOf(level);
-  const auto at = static_cast<std::size_t>(std::find(entries.begin(), entries.end(), entry) - entries.begin());
-  return CaptionsWithLetters(level)[at];
-}
+std::string CaptionAtBuild(MenuEntry entry) { return MenuState().MarkedCaption(entry); }
 
 }  // namespace stelvaro
