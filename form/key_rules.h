@@ -44,8 +44,8 @@ struct KeyContext {
   // The menu, for a toolkit without a menu of its own (nativeMenu off): the
   // open drop-down and the entry in it that has the focus.
   const MenuState* menu = nullptr;
-  std::optional<MenuEntry> openDropDown;
-  std::optional<MenuEntry> focusedEntry;
+  std::optional<MenuEntry> openDropDown = std::nullopt;
+  std::optional<MenuEntry> focusedEntry = std::nullopt;
 };
 
 // What to do, in this order: the menu, the focus (selecting an edit field's

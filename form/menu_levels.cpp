@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "form/menu_state.h"
-
 namespace stelvaro {
 
 std::vector<MenuEntry> EntriesOf(MenuLevel level) {
@@ -17,15 +15,5 @@ bool HasEntries(MenuEntry entry) {
   const auto menu = FormMenu();
   return std::any_of(menu.begin(), menu.end(), [&](const MenuItemDefinition& item) { return item.parent == entry; });
 }
-
-std::vector<std::string> CaptionsWithLetters(MenuLevel level) {
-  MenuState menu;
-  if (level) menu.Opening(*level);
-  std::vector<std::string> marked;
-  for (const MenuEntry entry : EntriesOf(level)) marked.push_back(menu.MarkedCaption(entry));
-  return marked;
-}
-
-std::string CaptionAtBuild(MenuEntry entry) { return MenuState().MarkedCaption(entry); }
 
 }  // namespace stelvaro

@@ -4,7 +4,6 @@
 // keeps them): the bar's when it is built, a drop-down's when it first opens.
 
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "form/form_layout.h"
@@ -23,11 +22,5 @@ bool HasEntries(MenuEntry entry);
 // Whether a level's letters are assigned as the menu is built; otherwise at
 // the level's first opening, before it shows.
 constexpr bool LettersAtBuild(MenuLevel level) { return !level.has_value(); }
-
-// As the front ends asked for captions before form/menu_state.h, while they
-// move over to it: a level's captions with their letters marked by '&', and
-// an entry's as the menu is built.
-std::vector<std::string> CaptionsWithLetters(MenuLevel level);
-std::string CaptionAtBuild(MenuEntry entry);
 
 }  // namespace stelvaro

@@ -84,14 +84,4 @@ bool ArrowChecks(ArrowOptionRule rule, Component from, bool fromChecked, Compone
   return false;
 }
 
-bool IsTabStop(Component component, bool checked) {
-  if (Definition(component).kind == ComponentKind::RadioButton) return checked;
-  return IsTabStop(component, OptionGroups(OptionTabRule::CheckedOnly), {});
-}
-
-std::optional<Component> NextTabStop(std::optional<Component> focused, bool forward,
-                                     const std::function<bool(Component)>& usableStop) {
-  return NextTabStop(TabOrder(), focused, forward, usableStop);
-}
-
 }  // namespace stelvaro

@@ -40,13 +40,4 @@ std::optional<Component> ArrowTarget(Component focused, bool forward, const std:
 // option or is checked already.
 bool ArrowChecks(ArrowOptionRule rule, Component from, bool fromChecked, Component to, bool toChecked);
 
-// The rules as the front ends asked them before form/key_rules.h, while they
-// move over to it.
-bool IsTabStop(Component component, bool checked);
-std::optional<Component> NextTabStop(std::optional<Component> focused, bool forward,
-                                     const std::function<bool(Component)>& usableStop);
-inline constexpr ArrowOptionRule kWin32ArrowOptionRule = ArrowOptionRule::OnArrival;
-inline constexpr ArrowOptionRule kQtArrowOptionRule = ArrowOptionRule::FromChecked;
-inline constexpr ArrowOptionRule kWebArrowOptionRule = ArrowOptionRule::OnArrival;
-
 }  // namespace stelvaro

@@ -15,6 +15,8 @@ namespace stelvaro {
 
 // The decimal separator as Intl formats 1.5 for the user's languages, or nothing.
 std::optional<std::string> LocaleDecimalPoint();
+// Whether a language written right to left is among the user's.
+bool RightToLeftLanguagePreferred();
 
 class TApplication {
  public:
@@ -25,8 +27,8 @@ class TApplication {
   TForm1& CreateForm();
   void RunHandler(const std::function<void()>& handler);
   void ReportError(std::exception_ptr error);
-  // The browser's languages changed: the separator read again; texts already
-  // shown stay as they are.
+  // The browser's languages changed: the separator and the menu bar's
+  // reading order read again; texts already shown stay as they are.
   void LanguageChanged();
   // The colour scheme changed (dark, forced colours).
   void SchemeChanged();
