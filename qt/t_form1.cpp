@@ -345,13 +345,13 @@ bool TForm1::KeyPressed(Id focused, const QKeyEvent& event) {
                            },
                            focused};
   const KeyAction action = WhatKeyDoes(context, KeyPressOf(event));
-  CarryOut(action);
+  CarryOut(action, focused);
   return action.taken;
 }
 
 // In the order the rules give: focus, check, click, key filter. The menu is
 // Qt's own.
-void TForm1::CarryOut(const KeyAction& action) {
+void TForm1::CarryOut(const KeyAction& action, Id focused) {
   if (action.focus) {
     QWidget* target = WidgetOf(*action.focus);
     target->setFocus(Qt::TabFocusReason);
@@ -367,8 +367,7 @@ void TForm1::CarryOut(const KeyAction& action) {
     }
   }
   if (action.filter) {
-    const std::optional<Id> focused = ComponentOf(QApplication::focusWidget());
-    if (const KeyPressHandler filter = focused ? Definition(*focused).keyPress : nullptr) {
+    if (const KeyPressHandler filter = Definition(focused).keyPress) {
       char key = *action.filter;
       Run([&] { (handlers_.*filter)(key); });
     }
@@ -376,12 +375,9 @@ void TForm1::CarryOut(const KeyAction& action) {
 }
 
 std::optional<Id> TForm1::ComponentOf(const QObject* object) const {
-  if (object == nullptr) return std::nullopt;
-  const QByteArray name = object->objectName().toUtf8();
-  const std::optional<Id> component =
-      ComponentNamed(std::string_view(name.constData(), static_cast<std::size_t>(name.size())));
-  if (!component || widgets_[IndexOf(*component)] != object) return std::nullopt;
-  return component;
+  const auto found = std::find(widgets_.begin(), widgets_.end(), object);
+  if (object == nullptr || found == widgets_.end()) return std::nullopt;
+  return static_cast<Id>(found - widgets_.begin());
 }
 
 QObject* TForm1::Component(std::string_view name) const { return components_.value(ToQString(name)); }

@@ -88,7 +88,7 @@ class TForm1 : public TForm, public FormView {
   // A drop-down's captions, with their letters once it has taken them.
   void ShowCaptions(MenuEntry barEntry, const QList<QAction*>& entries);
   bool KeyPressed(stelvaro::Component focused, const QKeyEvent& event);
-  void CarryOut(const KeyAction& action);
+  void CarryOut(const KeyAction& action, stelvaro::Component focused);
   // A click on an option, by whatever means: the group shows what its rule
   // says, then the handler runs if it says so.
   void ClickOption(stelvaro::Component option);
