@@ -6,11 +6,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
+#include <new>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "calc/error_text.h"
+#include "calc/errors.h"
 #include "form/application_title.h"
 #include "form/box_text.h"
 #include "form/colours.h"
@@ -355,6 +358,37 @@ TEST(FatalErrorText, NamesClassModuleAndAddress) {
   EXPECT_EQ(text, "Exception EConvertError in module stelvaro at " + std::string(address) + ".\nbad.");
   EXPECT_TRUE(FatalErrorText("E", "m", nullptr, "done.").ends_with("\ndone."));
   EXPECT_TRUE(FatalErrorText("E", "m", nullptr, "").ends_with(".\n"));
+}
+
+TEST(FatalErrorText, TakesTheClassFromTheErrorAndTheModuleFromThePath) {
+  struct Case {
+    const char* what;
+    std::exception_ptr error;
+    std::string_view path, separators;
+    std::string_view start;
+  };
+  const Case cases[] = {
+      {"our own class, a Linux path", std::make_exception_ptr(EConvertError("'x' is bad")), "/usr/lib/Stelvaro", "/",
+       "Exception EConvertError in module Stelvaro at "},
+      {"a class of the library's", std::make_exception_ptr(std::bad_alloc()), R"(C:\Apps\Stelvaro.exe)", "\\/",
+       "Exception Exception in module Stelvaro.exe at "},
+      {"either separator on Windows", std::make_exception_ptr(Exception("x")), "C:/Apps\\bin/Stelvaro.exe", "\\/",
+       "Exception Exception in module Stelvaro.exe at "},
+      {"a bare file name", std::make_exception_ptr(EOverflow()), "Stelvaro", "/",
+       "Exception EOverflow in module Stelvaro at "},
+  };
+  for (const Case& c : cases) {
+    try {
+      std::rethrow_exception(c.error);
+    } catch (const std::exception& error) {
+      const std::string text = FatalErrorText(error, c.path, c.separators, nullptr);
+      EXPECT_TRUE(text.starts_with(c.start)) << c.what << ": " << text;
+      EXPECT_TRUE(
+          text.ends_with(std::string("\n") + error.what() + (std::string_view(error.what()).ends_with('.') ? "" : ".")))
+          << c.what << ": " << text;
+    }
+  }
+  EXPECT_EQ(kFatalErrorCaption, "Application Error");
 }
 
 }  // namespace
