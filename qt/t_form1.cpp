@@ -25,13 +25,12 @@
 #include "qt/t_label.h"
 #include "qt/t_panel.h"
 #include "qt/t_radio_button.h"
+#include "qt/utf8.h"
 #include "qt/window_font.h"
 
 namespace stelvaro {
 
 namespace {
-
-QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QByteArray BannerBytes() {
   QFile file(QStringLiteral(":/stelvaro/banner.jpg"));
@@ -325,7 +324,7 @@ T& TForm1::Built(Id component) const {
   return *control;
 }
 
-std::string TForm1::Text(Id edit) const { return Built<TEdit>(edit).text().toStdString(); }
+std::string TForm1::Text(Id edit) const { return ToUtf8(Built<TEdit>(edit).text()); }
 
 void TForm1::SetText(Id edit, std::string_view text) {
   // Emptying is clearing, which the field's undo can take back; a new text
