@@ -17,6 +17,7 @@
 #include "form/application_title.h"
 #include "form/box_text.h"
 #include "form/colours.h"
+#include "form/content_extent.h"
 #include "form/fatal_error_text.h"
 #include "form/frame_placement.h"
 #include "form/label_size.h"
@@ -333,6 +334,24 @@ TEST(FitFrameOnScreen, KeepsTheDesignedPlaceWhereItFitsElseMovesTheLeast) {
       {"no screen: kept", Rect{}, designed},
   };
   for (const auto& c : cases) EXPECT_EQ(FitFrameOnScreen(designed, c.available), c.placed) << c.name;
+}
+
+// As designed, the picture's right edge and the lower result panel's bottom;
+// the panels' own children and a label grown past the others count as
+// placed.
+TEST(ContentExtent, TheFarthestEdgesOfTheWindowsOwnControls) {
+  const auto designed = [](Component c) { return PlaceOf(Definition(c), kDesignTextHeight, kDesignTextHeight); };
+  EXPECT_EQ(ContentExtent(designed), (Size{593, 321}));
+  EXPECT_EQ(ContentExtent([&](Component c) {
+              Rect place = designed(c);
+              if (c == Component::Label13) place.right = 700;  // a caption as wide as that
+              if (c == Component::Panel1) place.bottom = 400;
+              return place;
+            }),
+            (Size{700, 400}));
+  const int scaled = 16;
+  EXPECT_EQ(ContentExtent([&](Component c) { return PlaceOf(Definition(c), scaled, scaled); }),
+            (Size{MulDiv(593, scaled, 13), MulDiv(321, scaled, 13)}));
 }
 
 TEST(ErrorBoxText, AppendsAFullStopAfterCharactersAboveIt) {
