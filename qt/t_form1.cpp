@@ -11,6 +11,7 @@
 
 #include "calc/errors.h"
 #include "form/colours.h"
+#include "form/content_extent.h"
 #include "form/scaling.h"
 #include "form/stacking.h"
 #include "form/tab_order.h"
@@ -158,7 +159,11 @@ void TForm1::LoadDefinition() {
   BindMembers();
   BindEvents();
   ArrangeTabOrder();
-  UpdateContentExtent();
+  const Size content = ContentExtent([this](Id component) {
+    const QRect place = WidgetOf(component)->geometry();
+    return Rect{place.left(), place.top(), place.left() + place.width(), place.top() + place.height()};
+  });
+  SetContentExtent(QSize(content.width, content.height));
   SetOuterFrame(QRect(kFormLeft, kFormTop, kFormWidth, kFormHeight));
   // The first activation gives the focus to the first tab stop: the Go button.
   Button1->setFocus(Qt::OtherFocusReason);
