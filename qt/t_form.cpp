@@ -18,7 +18,7 @@ TForm::TForm(int borderWidth, QWidget* parent) : QMainWindow(parent) {
   menuBar()->setNativeMenuBar(false);  // the bar belongs to the window, as designed
 
   QPalette windowColours = palette();
-  windowColours.setColor(QPalette::Window, ColourOf(SystemColour::BtnFace, palette()));
+  windowColours.setColor(QPalette::Window, ColourOf(SchemeColour::BtnFace, palette()));
   setPalette(windowColours);
 
   band_ = new QWidget(this);

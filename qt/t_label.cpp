@@ -42,7 +42,7 @@ void TLabel::changeEvent(QEvent* event) {
 void TLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QColor background = FillWithParentBackground(painter, *this);
-  painter.setPen(ReadableText(ColourOf(SystemColour::WindowText, palette()), background));
+  painter.setPen(ReadableText(ColourOf(SchemeColour::WindowText, palette()), background));
   painter.setFont(font());
   painter.drawText(QRect(0, 0, width(), height()),
                    Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextExpandTabs, text());

@@ -49,7 +49,7 @@ class WindowPaint : public WindowTest {
   }
   // Compared as 8-bit RGB: palette colours may carry finer channels than a pixel.
   QRgb At(int x, int y) const { return client.pixel(x, y) | 0xFF000000u; }
-  QRgb Colour(SystemColour colour) const { return ColourOf(colour, palette).rgb(); }
+  QRgb Colour(SchemeColour colour) const { return ColourOf(colour, palette).rgb(); }
   void Regrab() { client = form->ClientArea()->grab().toImage(); }
 
   QPalette palette;
@@ -57,8 +57,8 @@ class WindowPaint : public WindowTest {
 };
 
 TEST_F(WindowPaint, PanelsHaveARaisedOuterAndALoweredInnerBevel) {
-  const QRgb light = Colour(SystemColour::BtnHighlight);
-  const QRgb dark = Colour(SystemColour::BtnShadow);
+  const QRgb light = Colour(SchemeColour::BtnHighlight);
+  const QRgb dark = Colour(SchemeColour::BtnShadow);
   ASSERT_NE(light, dark);
   struct Pixel {
     int x, y;
@@ -75,7 +75,7 @@ TEST_F(WindowPaint, PanelsHaveARaisedOuterAndALoweredInnerBevel) {
       {1, 89, dark, "Panel1 inner top-left corner"},
       {279, 89, light, "Panel1 inner top-right corner belongs to the highlight"},
       {279, 238, light, "Panel1 inner right line"},
-      {2, 90, Colour(SystemColour::InfoBk), "Panel1 interior"},
+      {2, 90, Colour(SchemeColour::InfoBk), "Panel1 interior"},
       {288, 96, light, "Panel3 outer top-left"},
       {584, 96, dark, "Panel3 outer top-right corner"},
       {288, 136, dark, "Panel3 outer bottom-left corner belongs to the shadow"},
@@ -89,9 +89,9 @@ TEST_F(WindowPaint, PanelsHaveARaisedOuterAndALoweredInnerBevel) {
 }
 
 TEST_F(WindowPaint, StackingOfOverlappingControls) {
-  const QRgb light = Colour(SystemColour::BtnHighlight);
-  const QRgb dark = Colour(SystemColour::BtnShadow);
-  const QRgb info = Colour(SystemColour::InfoBk);
+  const QRgb light = Colour(SchemeColour::BtnHighlight);
+  const QRgb dark = Colour(SchemeColour::BtnShadow);
+  const QRgb info = Colour(SchemeColour::InfoBk);
   // Row 240 is Panel2's top edge over Panel1's bottom edge.
   EXPECT_EQ(At(100, 240), light);
   EXPECT_EQ(At(280, 240), dark);
@@ -112,7 +112,7 @@ TEST_F(WindowPaint, StackingOfOverlappingControls) {
 }
 
 TEST_F(WindowPaint, TheBannerIsDrawnUnscaledWithTheBackgroundBesideAndBelow) {
-  const QRgb face = Colour(SystemColour::BtnFace);
+  const QRgb face = Colour(SchemeColour::BtnFace);
   const QImage banner(QStringLiteral(":/stelvaro/banner.jpg"));
   ASSERT_EQ(banner.size(), QSize(309, 76));
   int matching = 0;
@@ -129,7 +129,7 @@ TEST_F(WindowPaint, TheBannerIsDrawnUnscaledWithTheBackgroundBesideAndBelow) {
 }
 
 TEST_F(WindowPaint, LabelsSizeThemselvesAndAreCutAtThePanelEdge) {
-  const QRgb info = Colour(SystemColour::InfoBk);
+  const QRgb info = Colour(SchemeColour::InfoBk);
   TLabel* chest = form->Named<TLabel>("Label4");
   EXPECT_EQ(chest->size(), QSize(3, 13));
   form->SetCaption(Component::Label4, "обхват груди составит около 110,5 см.");
@@ -140,10 +140,10 @@ TEST_F(WindowPaint, LabelsSizeThemselvesAndAreCutAtThePanelEdge) {
   form->SetCaption(Component::Label4, std::string(200, 'W'));
   Regrab();
   const int row = 88 + 17 + 6;
-  EXPECT_NE(At(280, row), Colour(SystemColour::BtnShadow));
-  EXPECT_NE(At(279, row), Colour(SystemColour::BtnHighlight));
-  EXPECT_EQ(At(281, row), Colour(SystemColour::BtnFace));
-  EXPECT_EQ(At(280, row - 8), Colour(SystemColour::BtnShadow));  // the rows above keep the bevel
+  EXPECT_NE(At(280, row), Colour(SchemeColour::BtnShadow));
+  EXPECT_NE(At(279, row), Colour(SchemeColour::BtnHighlight));
+  EXPECT_EQ(At(281, row), Colour(SchemeColour::BtnFace));
+  EXPECT_EQ(At(280, row - 8), Colour(SchemeColour::BtnShadow));  // the rows above keep the bevel
 
   form->Named<TButton>("Button2")->click();  // Clear shrinks it back
   Regrab();
