@@ -48,8 +48,9 @@ TApplication::TApplication()
 TForm1& TApplication::CreateForm() {
   mainForm_ =
       std::make_unique<TForm1>([this](const std::function<void()>& handler) { RunHandler(handler); }, separator_);
-  // Closing the box gives the focus back to Go.
-  box_ = std::make_unique<ErrorBox>(title_, [this] { mainForm_->FocusGo(); });
+  // Where no control had the focus, the box leaves it as the window's first
+  // activation would.
+  box_ = std::make_unique<ErrorBox>(title_, [this] { mainForm_->FocusFirstTabStop(); });
   mainForm_->SetErrorBox(*box_);
   mainForm_->LoadDefinition();
   return *mainForm_;
