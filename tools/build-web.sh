@@ -25,9 +25,10 @@ rm -rf "$site/icons" "$site"/stelvaro.* "$site"/banner.* "$site"/index.html* "$s
   "$site"/service-worker.js*
 mkdir -p "$site/icons"
 # The page and its style sheet with the window in them, shown before the
-# program has loaded.
+# program has loaded; beside the build, the controls' places for the page's
+# layout test.
 node "$build/web/stelvaro-make-page.js" "$root/web/index.html" "$root/web/stelvaro.css" \
-  "$site/index.html" "$build/web/stelvaro.css"
+  "$site/index.html" "$build/web/stelvaro.css" "$build/web/window-places.json"
 cp "$root/web/manifest.webmanifest" "$site/"
 icons=$root/resources/icons
 cp "$icons/hicolor/scalable/apps/org.stelvaro.Stelvaro.svg" "$site/icons/stelvaro.svg"

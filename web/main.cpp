@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "calc/errors.h"
 #include "form/fatal_error_text.h"
 #include "web/dom.h"
 #include "web/t_application.h"
@@ -16,11 +15,13 @@ std::unique_ptr<stelvaro::TApplication>& Application() {
   return application;
 }
 
-// An error before the window is up: the fatal text in the page, as text.
-void ShowStartError(std::string_view className, std::string_view message) {
+// An error before the window is up: the fatal box's caption and text in
+// the page, as text; a module has no code address to give: a null one, as
+// the C library here writes it.
+void ShowStartError(const std::exception& error) {
   emscripten::val box = stelvaro::ElementById("StartError");
-  // No code address to name: a null one, as the C library here writes it.
-  stelvaro::SetTextContent(box, stelvaro::FatalErrorText(className, "stelvaro.wasm", "0", message));
+  const std::string text = stelvaro::FatalErrorText(error, stelvaro::ProgramPath().value_or(""), "/", "0");
+  stelvaro::SetTextContent(box, std::string(stelvaro::kFatalErrorCaption) + "\n" + text);
   box.set("hidden", false);
 }
 
@@ -28,10 +29,8 @@ void Start() {
   try {
     Application() = std::make_unique<stelvaro::TApplication>();
     Application()->CreateForm();
-  } catch (const stelvaro::Exception& error) {
-    ShowStartError(error.ClassName(), error.Message());
   } catch (const std::exception& error) {
-    ShowStartError("Exception", error.what());
+    ShowStartError(error);
   }
 }
 

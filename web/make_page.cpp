@@ -1,8 +1,9 @@
 // Builds the site's page and style sheet from their sources: the window's
 // markup put into the page's window element, and the controls' places at the
 // design's text height after the style sheet's rules, so that the browser
-// shows the window before the program has loaded.
-// Usage: stelvaro-make-page PAGE STYLE_SHEET OUT_PAGE OUT_STYLE_SHEET
+// shows the window before the program has loaded; and, for the page's
+// tests, each control's place for every text height.
+// Usage: stelvaro-make-page PAGE STYLE_SHEET OUT_PAGE OUT_STYLE_SHEET [OUT_PLACES]
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -11,6 +12,7 @@
 
 #include "calc/errors.h"
 #include "web/window_markup.h"
+#include "web/window_places.h"
 
 namespace {
 
@@ -50,8 +52,8 @@ std::string Compact(std::string_view sheet) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5) {
-    std::fputs("usage: stelvaro-make-page PAGE STYLE_SHEET OUT_PAGE OUT_STYLE_SHEET\n", stderr);
+  if (argc != 5 && argc != 6) {
+    std::fputs("usage: stelvaro-make-page PAGE STYLE_SHEET OUT_PAGE OUT_STYLE_SHEET [OUT_PLACES]\n", stderr);
     return 2;
   }
   try {
@@ -59,6 +61,7 @@ int main(int argc, char** argv) {
     // Then each control at its place for the design's text height, until the
     // program places it for the height it measures.
     WriteFile(argv[4], Compact(ReadFile(argv[2]) + "\n" + stelvaro::WindowStyleSheet()));
+    if (argc == 6) WriteFile(argv[5], stelvaro::WindowPlacesJson());
   } catch (const stelvaro::Exception& error) {
     std::fprintf(stderr, "stelvaro-make-page: %s\n", error.Message().c_str());
     return 1;
