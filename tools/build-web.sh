@@ -16,8 +16,11 @@ build=${2:-$root/build-web}
 # machine's node is not Debian's own.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
+# Closure Compiler from npm (install-deps.sh web) minifies the script.
+closure=$root/web/node_modules/.bin/google-closure-compiler
+[ -x "$closure" ] || { echo "build-web.sh: $closure is missing: run tools/install-deps.sh web" >&2; exit 1; }
 emcmake cmake -S "$root" -B "$build" -G Ninja -C "$root/cmake/emscripten-cache.cmake" -DCMAKE_BUILD_TYPE=MinSizeRel \
-  -DSTELVARO_WERROR="${STELVARO_WERROR:-OFF}" >/dev/null
+  -DSTELVARO_WERROR="${STELVARO_WERROR:-OFF}" -DSTELVARO_CLOSURE_COMPILER="$closure" >/dev/null
 cmake --build "$build" -j 2
 
 # What an earlier build left, under names of their versions.

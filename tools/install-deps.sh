@@ -21,7 +21,8 @@ package_packages=(
   dpkg-dev file
 )
 # The browser version (tools/build-web.sh): emscripten and binaryen, brotli
-# for the compressed copies; its tests drive Chromium through Debian's
+# for the compressed copies, Closure Compiler from npm (web/package.json);
+# its tests drive Chromium through Debian's
 # chromedriver and selenium, serve the site with nginx and its brotli module,
 # and check it with axe-core and Lighthouse from npm (tests/web/package.json).
 web_packages=(
@@ -46,12 +47,12 @@ test_packages=(
   diffoscope
 )
 
-npm_checks=no
+npm_tools=no
 case "${1:-test}" in
   run) packages=("${run_packages[@]}") ;;
   package) packages=("${package_packages[@]}") ;;
-  web) packages=("${web_packages[@]}") npm_checks=yes ;;
-  test) packages=("${test_packages[@]}") npm_checks=yes ;;
+  web) packages=("${web_packages[@]}") npm_tools=yes ;;
+  test) packages=("${test_packages[@]}") npm_tools=yes ;;
   *)
     echo "usage: $0 [run|package|web|test]" >&2
     exit 2
@@ -59,7 +60,7 @@ case "${1:-test}" in
 esac
 
 # Node.js and npm from Debian unless the machine has its own.
-if [ "$npm_checks" = yes ] && ! command -v npm >/dev/null; then packages+=(nodejs npm); fi
+if [ "$npm_tools" = yes ] && ! command -v npm >/dev/null; then packages+=(nodejs npm); fi
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
@@ -72,12 +73,15 @@ if [ "${#missing[@]}" -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-# The page's checkers, as the lock file pins them, from the registry npm is
-# set up with; again only when the lock file has changed.
-if [ "$npm_checks" = yes ]; then
-  checks=$(cd "$(dirname "$0")/../tests/web" && pwd)
-  if ! cmp -s "$checks/package-lock.json" "$checks/node_modules/.installed-lock.json"; then
-    (cd "$checks" && npm ci --no-audit --no-fund --loglevel=error)
-    cp "$checks/package-lock.json" "$checks/node_modules/.installed-lock.json"
-  fi
+# The page's build tool (web/) and checkers (tests/web/), as their lock files
+# pin them, from the registry npm is set up with; again only when a lock
+# file has changed.
+if [ "$npm_tools" = yes ]; then
+  root=$(cd "$(dirname "$0")/.." && pwd)
+  for folder in "$root/web" "$root/tests/web"; do
+    if ! cmp -s "$folder/package-lock.json" "$folder/node_modules/.installed-lock.json"; then
+      (cd "$folder" && npm ci --no-audit --no-fund --loglevel=error)
+      cp "$folder/package-lock.json" "$folder/node_modules/.installed-lock.json"
+    fi
+  done
 fi
