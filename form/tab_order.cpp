@@ -43,7 +43,11 @@ bool IsTabStop(Component component, bool checked) {
 
 std::optional<Component> NextTabStop(std::optional<Component> focused, bool forward,
                                      const std::function<bool(Component)>& usableStop) {
-  const std::vector<Component> order = TabOrder();
+  return NextTabStop(TabOrder(), focused, forward, usableStop);
+}
+
+std::optional<Component> NextTabStop(std::span<const Component> order, std::optional<Component> focused, bool forward,
+                                     const std::function<bool(Component)>& usableStop) {
   const std::size_t count = order.size();
   const auto at = focused ? std::find(order.begin(), order.end(), *focused) : order.end();
   const std::size_t start =

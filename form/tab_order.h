@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "form/form_layout.h"
@@ -23,6 +24,9 @@ bool IsTabStop(Component component, bool checked);
 // control in tab order for which `usableStop` holds (a tab stop, visible and
 // enabled), wrapping; from outside the order, the first (or the last).
 std::optional<Component> NextTabStop(std::optional<Component> focused, bool forward,
+                                     const std::function<bool(Component)>& usableStop);
+// The same in `order`, another arrangement's (form/touch_arrangement.h).
+std::optional<Component> NextTabStop(std::span<const Component> order, std::optional<Component> focused, bool forward,
                                      const std::function<bool(Component)>& usableStop);
 
 // The options grouped with `option`: every option of the same parent, in

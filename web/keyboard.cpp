@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "form/tab_order.h"
+#include "form/touch_arrangement.h"
 #include "web/t_form1.h"
 
 namespace stelvaro {
@@ -47,7 +48,9 @@ bool TForm1::KeyDown(const EmscriptenKeyboardEvent& event) {
 }
 
 bool TForm1::TabKey(bool forward) {
-  const std::optional<Component> next = NextTabStop(FocusedComponent(), forward, [this](Component candidate) {
+  // In the order the reader sees the controls in.
+  const std::vector<Component> order = TouchArrangementShown() ? TouchTabOrder() : TabOrder();
+  const std::optional<Component> next = NextTabStop(order, FocusedComponent(), forward, [this](Component candidate) {
     return IsTabStop(candidate, checked_[IndexOf(candidate)]) && Usable(candidate);
   });
   if (!next) return false;

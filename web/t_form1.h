@@ -3,8 +3,8 @@
 // FormComponents() and of the menu of FormMenu(), which the page comes with
 // (web/window_markup.h), taken over by their names, placed by form/scaling.h
 // for the measured text height, and their events forwarded to Form1Handlers.
-// The page's stylesheet lays the same elements out in one column on a narrow
-// screen.
+// The page's style sheet lays the same elements out in the touch arrangement
+// where it applies.
 
 #include <array>
 #include <optional>
@@ -53,6 +53,8 @@ class TForm1 final : public FormView {
   void MenuChosen(MenuEntry entry);
   // A key pressed anywhere in the page; whether it was taken.
   bool KeyDown(const EmscriptenKeyboardEvent& event);
+  // Once an event's handlers have run.
+  void AfterEvent();
 
  private:
   void PlaceComponents();
@@ -70,6 +72,8 @@ class TForm1 final : public FormView {
   // updated, then its handler.
   void Check(Component option);
   bool TabKey(bool forward);
+  // Whether the page shows the touch arrangement (form/touch_arrangement.h).
+  bool TouchArrangementShown() const;
   bool ArrowKey(Component focused, bool forward);
   void Run(const std::function<void()>& handler);
 
@@ -79,6 +83,10 @@ class TForm1 final : public FormView {
   TextMeasure measure_;
   MenuBar menu_;
   int textHeight_ = kDesignTextHeight;
+  std::string windowFont_;
+  val touch_ = val::undefined();  // the touch arrangement's media query
+  val announcement_ = val::undefined();
+  bool resultsWritten_ = false;
   std::vector<val> elements_ = std::vector<val>(kComponentCount, val::undefined());
   std::array<bool, kComponentCount> checked_{};
   struct Binding {

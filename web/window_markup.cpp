@@ -10,6 +10,7 @@
 #include "form/tab_order.h"
 #include "web/control_style.h"
 #include "web/menu_caption.h"
+#include "web/touch_style.h"
 
 namespace stelvaro {
 
@@ -103,12 +104,13 @@ Element ControlElement(const ComponentDefinition& definition) {
       break;
     case ComponentKind::Panel:
       element.tag = "div";
-      // What a screen reader makes of a panel: the result panels announce
-      // what is written into them; the option panels are radio groups.
+      // What a screen reader makes of a panel: the result panels are regions
+      // (announced as a whole by the page's status line); the option panels
+      // are radio groups.
       if (definition.colour == Colour::Silver) {
         element.Set("role", "radiogroup");
       } else {
-        element.Set("role", "region").Set("aria-live", "polite");
+        element.Set("role", "region");
       }
       break;
     case ComponentKind::RadioButton:
@@ -203,11 +205,14 @@ std::string WindowMarkup() {
   std::string markup;
   Serialize(MenuBarElement(), markup);
   Serialize(client, markup);
+  // Where the program says once what a command wrote, for screen readers.
+  Serialize(Element{"p", {{"id", "Announcement"}, {"role", "status"}, {"class", "announcement"}}, "", {}}, markup);
   return markup;
 }
 
 std::string WindowStyleSheet() {
-  std::string sheet = "#Window { font: " + WindowCssFont() + "; }\n";
+  std::string sheet =
+      "#Window { font: " + WindowCssFontAtReadersSize() + "; " + WindowSizeDeclarations(kDesignTextHeight) + " }\n";
   for (const ComponentDefinition& definition : FormComponents()) {
     const Rect place = PlaceOf(definition, kDesignTextHeight, kDesignTextHeight);
     sheet += "#" + std::string(definition.name) + " { " +
@@ -219,7 +224,7 @@ std::string WindowStyleSheet() {
       sheet += " background-color: " + CssPanelColour(definition.colour) + ";";
     sheet += " }\n";
   }
-  return sheet;
+  return sheet + TouchStyleSheet();
 }
 
 std::string PageWithWindow(std::string_view page) {
