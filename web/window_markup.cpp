@@ -212,7 +212,7 @@ std::string WindowMarkup() {
 
 std::string WindowStyleSheet() {
   std::string sheet =
-      "#Window { font: " + WindowCssFontAtReadersSize() + "; " + WindowSizeDeclarations(kDesignTextHeight) + " }\n";
+      ".window { font: " + WindowCssFontAtReadersSize() + "; " + WindowSizeDeclarations(kDesignTextHeight) + " }\n";
   for (const ComponentDefinition& definition : FormComponents()) {
     const Rect place = PlaceOf(definition, kDesignTextHeight, kDesignTextHeight);
     sheet += "#" + std::string(definition.name) + " { " +
