@@ -54,8 +54,8 @@ std::string PlaceDeclarations(const ComponentDefinition& definition, const Rect&
   std::string style = "--left: " + std::to_string(place.left) + "px; --top: " + std::to_string(place.top) +
                       "px; --width: " + std::to_string(size.width) + "px; --height: " + std::to_string(size.height) +
                       "px; --order: " + std::to_string(place.top) + ";";
-  if (definition.kind == ComponentKind::Label) style += " line-height: " + std::to_string(size.height) + "px;";
-  if (definition.bold) style += " font: " + WindowCssFont(OwnFontPixelHeight(textHeight), true) + ";";
+  if (definition.kind == ComponentKind::Label) style += " --line-height: " + std::to_string(size.height) + "px;";
+  if (definition.bold) style += " --font: " + WindowCssFont(OwnFontPixelHeight(textHeight), true) + ";";
   return style;
 }
 

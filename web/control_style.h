@@ -2,9 +2,9 @@
 // How the page styles the window's controls: the window's CSS font, the
 // design's colours as CSS colours, and each control's place and size as the
 // declarations the style sheet reads (--left, --top, --width, --height,
-// --order). The same text serves the page as built, at the design's text
-// height, and the program, which places the controls again for the height it
-// measures.
+// --order, and --line-height and --font where a control has them). The same
+// text serves the page as built, at the design's text height, and the
+// program, which places the controls again for the height it measures.
 
 #include <string>
 #include <string_view>

@@ -40,6 +40,7 @@ void TForm1::LoadDefinition() {
     elements_[IndexOf(definition.id)] = ElementById(definition.name);
   announcement_ = ElementById("Announcement");
   PlaceComponents();
+  FlowWhereTheDesignCutsText();
   ApplySchemeColours(scheme);
   BindEvents();
   menu_.BindEvents();
@@ -74,7 +75,7 @@ void TForm1::SizeLabel(Component label, std::string_view caption) {
   val& element = ElementOf(label);
   SetPixels(element, "--width", size.width);
   SetPixels(element, "--height", size.height);
-  SetPixels(element, "line-height", size.height);
+  SetPixels(element, "--line-height", size.height);
 }
 
 void TForm1::ApplySchemeColours() { ApplySchemeColours(ComputedSchemeColours()); }
@@ -135,13 +136,33 @@ void TForm1::MenuChosen(MenuEntry entry) {
   AfterEvent();
 }
 
-bool TForm1::TouchArrangementShown() const { return touch_["matches"].as<bool>(); }
+bool TForm1::TouchArrangementShown() const { return flowing_ || touch_["matches"].as<bool>(); }
+
+// Where the designed window cannot show a caption whole at the reader's
+// settings (a spacing of text of their own), the window flows instead, as
+// the touch arrangement lays it out.
+void TForm1::FlowWhereTheDesignCutsText() {
+  if (TouchArrangementShown()) return;
+  for (const ComponentDefinition& definition : FormComponents()) {
+    if (definition.kind != ComponentKind::Label) continue;
+    const val& label = ElementOf(definition.id);
+    const val& parent = definition.parent ? ElementOf(*definition.parent) : label["parentElement"];
+    const bool cut = label["scrollWidth"].as<int>() > label["clientWidth"].as<int>() ||
+                     label["scrollHeight"].as<int>() > label["clientHeight"].as<int>() ||
+                     label["offsetLeft"].as<int>() + label["offsetWidth"].as<int>() > parent["clientWidth"].as<int>();
+    if (!cut) continue;
+    flowing_ = true;
+    Document()["documentElement"]["classList"].call<void>("add", std::string(kFlowingClass));
+    return;
+  }
+}
 
 // What an event wrote into the results is said once, as a whole, and where
 // the results stand below the commands they are brought into view.
 void TForm1::AfterEvent() {
   if (!resultsWritten_) return;
   resultsWritten_ = false;
+  FlowWhereTheDesignCutsText();
   std::string said;
   for (const Component line : ResultLines()) {
     const std::string text = StringOf(ElementOf(line)["textContent"]);

@@ -74,6 +74,7 @@ class TForm1 final : public FormView {
   bool TabKey(bool forward);
   // Whether the page shows the touch arrangement (form/touch_arrangement.h).
   bool TouchArrangementShown() const;
+  void FlowWhereTheDesignCutsText();
   bool ArrowKey(Component focused, bool forward);
   void Run(const std::function<void()>& handler);
 
@@ -87,6 +88,7 @@ class TForm1 final : public FormView {
   val touch_ = val::undefined();  // the touch arrangement's media query
   val announcement_ = val::undefined();
   bool resultsWritten_ = false;
+  bool flowing_ = false;
   std::vector<val> elements_ = std::vector<val>(kComponentCount, val::undefined());
   std::array<bool, kComponentCount> checked_{};
   struct Binding {

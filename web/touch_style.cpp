@@ -46,36 +46,45 @@ std::string TouchMediaQuery() {
   return "(width < " + Sixteenths(kTouchBelowWidth * 16 / kDefaultFontPixels) + "em), (pointer: coarse)";
 }
 
-std::string TouchStyleSheet() {
+namespace {
+
+struct Rule {
+  std::string selectors;  // a list, ", " between
+  std::string declarations;
+};
+
+std::vector<Rule> TouchRules() {
   const std::string target = Px(kTouchTargetSize), gap = Px(kTouchGap);
   // The reader's text size, never less than a phone keeps from zooming.
   const std::string font = "max(" + Px(kTouchMinimumFontPixels) + ", 1rem)";
-  std::string sheet = "@media " + TouchMediaQuery() + " {\n";
-  sheet += ".window { width: auto; max-width: " + std::to_string(kTouchColumnEms) +
-           "em; margin: 0 auto; border: 0; font-size: " + font + "; }\n";
-  sheet += ".menu-bar button { min-width: " + target + "; min-height: " + target + "; padding: 0 12px; }\n";
-  sheet += ".drop-down button, dialog button { min-width: " + target + "; min-height: " + target + "; }\n";
-  sheet += ".client { height: auto; margin: 0; padding: " + gap + "; display: grid; grid-template-columns: repeat(" +
-           std::to_string(TouchColumns()) + ", minmax(0, 1fr)); gap: " + gap + "; }\n";
-  // Every control in the flow, at the window's size of text, a label as many
-  // lines as its caption needs; the fixed places and sizes are the design's.
-  sheet += ".c { position: static; width: auto; height: auto; }\n";
-  sheet += ".label { font-size: inherit !important; line-height: " + std::to_string(kTouchLineHeightPercent) +
-           "% !important; white-space: pre-wrap; overflow: visible; }\n";
-  sheet += ".panel { padding: 4px " + gap + "; }\n";
-  sheet += ".panel .label { order: var(--order); }\n";
-  sheet += ".image img { max-width: 100%; height: auto; }\n";
-  sheet += ".option { white-space: normal; flex: 1 1 auto; }\n";
-  sheet += ".option input { width: " + Px(kTouchOptionMarkSize) + "; height: " + Px(kTouchOptionMarkSize) + "; }\n";
+  std::vector<Rule> rules{
+      {".window", "width: auto; max-width: " + std::to_string(kTouchColumnEms) +
+                      "em; margin: 0 auto; border: 0; font-size: " + font + ";"},
+      {".menu-bar button", "min-width: " + target + "; min-height: " + target + "; padding: 0 12px;"},
+      {".drop-down button, dialog button", "min-width: " + target + "; min-height: " + target + ";"},
+      {".client", "height: auto; margin: 0; padding: " + gap + "; display: grid; grid-template-columns: repeat(" +
+                      std::to_string(TouchColumns()) + ", minmax(0, 1fr)); gap: " + gap + ";"},
+      // Every control in the flow, at the window's size of text, a label as
+      // many lines as its caption needs; the fixed places and sizes are the
+      // design's.
+      {".c", "position: static; width: auto; height: auto;"},
+      {".label", "font-size: inherit; line-height: " + std::to_string(kTouchLineHeightPercent) +
+                     "%; white-space: pre-wrap; overflow: visible;"},
+      {".panel", "padding: 4px " + gap + ";"},
+      {".panel .label", "order: var(--order);"},
+      {".image img", "max-width: 100%; height: auto;"},
+      {".option", "white-space: normal; flex: 1 1 auto;"},
+      {".option input", "width: " + Px(kTouchOptionMarkSize) + "; height: " + Px(kTouchOptionMarkSize) + ";"},
+  };
   // Each control's rules; controls with the same ones share a rule.
-  std::vector<std::pair<std::string, std::string>> rules;  // declarations, selectors
-  const auto add = [&rules](std::string_view name, std::string declarations) {
-    const auto same =
-        std::find_if(rules.begin(), rules.end(), [&](const auto& rule) { return rule.first == declarations; });
+  const std::size_t shared = rules.size();
+  const auto add = [&rules, shared](std::string_view name, std::string declarations) {
+    const auto same = std::find_if(rules.begin() + static_cast<std::ptrdiff_t>(shared), rules.end(),
+                                   [&](const Rule& rule) { return rule.declarations == declarations; });
     if (same == rules.end()) {
-      rules.emplace_back(std::move(declarations), "#" + std::string(name));
+      rules.push_back({"#" + std::string(name), std::move(declarations)});
     } else {
-      same->second += ", #" + std::string(name);
+      same->selectors += ", #" + std::string(name);
     }
   };
   const auto leastSize = [](Component component) {
@@ -100,8 +109,32 @@ std::string TouchStyleSheet() {
       add(definition.name, least.substr(1));
     }
   }
-  for (const auto& [declarations, selectors] : rules) sheet += selectors + " { " + declarations + " }\n";
+  return rules;
+}
+
+// Each selector of the list with `prefix` before it.
+std::string Prefixed(std::string_view selectors, std::string_view prefix) {
+  std::string prefixed;
+  for (std::size_t at = 0; at <= selectors.size();) {
+    const std::size_t end = std::min(selectors.find(", ", at), selectors.size());
+    if (!prefixed.empty()) prefixed += ", ";
+    prefixed += std::string(prefix) + std::string(selectors.substr(at, end - at));
+    at = end + 2;
+  }
+  return prefixed;
+}
+
+}  // namespace
+
+std::string TouchStyleSheet() {
+  const std::vector<Rule> rules = TouchRules();
+  std::string sheet = "@media " + TouchMediaQuery() + " {\n";
+  for (const Rule& rule : rules) sheet += rule.selectors + " { " + rule.declarations + " }\n";
   sheet += "}\n";
+  // The same where the program finds that the designed window cuts text
+  // at the reader's settings.
+  for (const Rule& rule : rules)
+    sheet += Prefixed(rule.selectors, "." + std::string(kFlowingClass) + " ") + " { " + rule.declarations + " }\n";
   return sheet;
 }
 

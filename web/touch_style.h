@@ -6,6 +6,7 @@
 // arrangement the reader has.
 
 #include <string>
+#include <string_view>
 
 namespace stelvaro {
 
@@ -14,7 +15,12 @@ namespace stelvaro {
 // or a coarse primary pointer.
 std::string TouchMediaQuery();
 
-// The rules of the arrangement, inside that query.
+// The class of the page's root where the designed window would cut text
+// at the reader's settings (a text spacing of their own, say): the
+// arrangement applies there too, whatever the screen.
+inline constexpr std::string_view kFlowingClass = "flowing";
+
+// The rules of the arrangement, inside that query and under that class.
 std::string TouchStyleSheet();
 
 }  // namespace stelvaro

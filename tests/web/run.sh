@@ -9,7 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 # Debian's selenium is installed for Debian's own python.
 python=${PYTHON:-/usr/bin/python3}
 status=0
-for test in scenario keyboard error_box layout touch accessibility offline; do
+for test in scenario keyboard error_box layout touch text_size accessibility offline; do
   echo "== $test"
   "$python" "$here/${test}_test.py" "$site" || status=1
 done
