@@ -60,8 +60,10 @@ std::vector<Rule> TouchRules() {
   std::vector<Rule> rules{
       {".window", "width: auto; max-width: " + std::to_string(kTouchColumnEms) +
                       "em; margin: 0 auto; border: 0; font-size: " + font + ";"},
+      {".menu-bar, dialog", "font-size: " + font + ";"},
       {".menu-bar button", "min-width: " + target + "; min-height: " + target + "; padding: 0 12px;"},
-      {".drop-down button, dialog button", "min-width: " + target + "; min-height: " + target + ";"},
+      {".drop-down button, dialog button",
+       "min-width: " + target + "; min-height: " + target + "; font-size: inherit;"},
       {".client", "height: auto; margin: 0; padding: " + gap + "; display: grid; grid-template-columns: repeat(" +
                       std::to_string(TouchColumns()) + ", minmax(0, 1fr)); gap: " + gap + ";"},
       // Every control in the flow, at the window's size of text, a label as

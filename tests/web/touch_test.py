@@ -25,6 +25,8 @@ return [r.top + 1, r.top + r.height / 2, r.bottom - 1].every(y => {
   const at = document.elementFromPoint(x, y); return !!at && e.contains(at); });"""
 # The focusable controls in the order the eye reads them: top to bottom,
 # left to right within a line.
+SMALL_TEXT = """return [...document.querySelectorAll(arguments[0])].filter(e => e.getClientRects().length)
+  .map(e => [e.id || e.parentElement.id, parseFloat(getComputedStyle(e).fontSize)]).filter(([, size]) => size < 16);"""
 VISUAL_ORDER = """const stops = [...document.querySelectorAll('[data-component]')].map(e =>
   e.matches('.option') ? e.firstChild : e).filter(e => e.tabIndex >= 0 && e.getClientRects().length > 0);
 const at = e => e.getBoundingClientRect();
@@ -58,9 +60,8 @@ with served() as address:
                 ".filter(([, r]) => r.width < 44 || r.height < 44)"
                 ".map(([id, r]) => id + ' ' + Math.round(r.width) + 'x' + Math.round(r.height))", TARGETS)
             checks.equal(f"{where}: every target at least 44 x 44", small, [])
-            checks.equal(f"{where}: every field's text at least 16 px", driver.execute_script(
-                "return [...document.querySelectorAll('input[type=text]')].filter(e => e.getClientRects().length)"
-                ".map(e => parseFloat(getComputedStyle(e).fontSize)).filter(size => size < 16)"), [])
+            checks.equal(f"{where}: every text at least 16 px, the fields' too", driver.execute_script(
+                SMALL_TEXT, ".label, .option span, .button, input[type=text], .menu-bar button"), [])
             checks.equal(f"{where}: the factor fields are out of the arrangement", driver.execute_script(
                 "return ['Edit3', 'Edit4', 'Edit5'].map(n => document.getElementById(n).getClientRects().length)"),
                 [0, 0, 0])
@@ -103,6 +104,8 @@ with served() as address:
             driver.execute_script("document.execCommand('selectAll'); document.execCommand('insertText', false, 'x')")
             tap(element(driver, "Button1"), where + " again")
             ok = element(driver, "ErrorBoxOk")
+            checks.equal(f"{where}: the box's text at least 16 px", driver.execute_script(
+                SMALL_TEXT, "#ErrorBox h1, #ErrorBoxText, #ErrorBoxOk"), [])
             checks.check(f"{where}: the box's OK at least 44 x 44", driver.execute_script(
                 "const r = arguments[0].getBoundingClientRect(); return r.width >= 44 && r.height >= 44", ok))
             tap(ok, where + " in the box")
