@@ -88,12 +88,18 @@ std::vector<Component> ResultLines() {
   std::vector<Component> lines;
   for (const TouchPlace& place : kPlaces) {
     if (place.group != TouchGroup::Results) continue;
-    std::vector<const ComponentDefinition*> labels;
-    for (const ComponentDefinition& definition : FormComponents())
-      if (definition.parent == place.component && definition.kind == ComponentKind::Label)
-        labels.push_back(&definition);
-    std::stable_sort(labels.begin(), labels.end(), [](const auto* a, const auto* b) { return a->top < b->top; });
-    for (const ComponentDefinition* label : labels) lines.push_back(label->id);
+    // Its labels from the top: the next is the highest below the last taken.
+    int last = -1;
+    for (;;) {
+      const ComponentDefinition* next = nullptr;
+      for (const ComponentDefinition& definition : FormComponents())
+        if (definition.parent == place.component && definition.kind == ComponentKind::Label && definition.top > last &&
+            (next == nullptr || definition.top < next->top))
+          next = &definition;
+      if (next == nullptr) break;
+      lines.push_back(next->id);
+      last = next->top;
+    }
   }
   return lines;
 }

@@ -147,9 +147,10 @@ void TForm1::FlowWhereTheDesignCutsText() {
     if (definition.kind != ComponentKind::Label) continue;
     const val& label = ElementOf(definition.id);
     const val& parent = definition.parent ? ElementOf(*definition.parent) : label["parentElement"];
-    const bool cut = label["scrollWidth"].as<int>() > label["clientWidth"].as<int>() ||
-                     label["scrollHeight"].as<int>() > label["clientHeight"].as<int>() ||
-                     label["offsetLeft"].as<int>() + label["offsetWidth"].as<int>() > parent["clientWidth"].as<int>();
+    const bool cut =
+        IntProperty(label, "scrollWidth") > IntProperty(label, "clientWidth") ||
+        IntProperty(label, "scrollHeight") > IntProperty(label, "clientHeight") ||
+        IntProperty(label, "offsetLeft") + IntProperty(label, "offsetWidth") > IntProperty(parent, "clientWidth");
     if (!cut) continue;
     flowing_ = true;
     Document()["documentElement"]["classList"].call<void>("add", std::string(kFlowingClass));
