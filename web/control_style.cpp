@@ -1,20 +1,26 @@
 #include "web/control_style.h"
 
-#include <algorithm>
-
+#include "form/content_extent.h"
 #include "form/scaling.h"
-#include "form/touch_arrangement.h"
 
 namespace stelvaro {
 
-std::string CssPanelColour(Colour colour) {
+std::string_view CssSchemeColour(SchemeColour colour) {
   switch (colour) {
-    case Colour::InfoBk: return std::string(kCssField);
-    case Colour::Silver: return CssColour(kSilver);
-    case Colour::BtnFace:
-    case Colour::Inherited: break;
+    case SchemeColour::BtnFace: return kCssWindow;
+    case SchemeColour::InfoBk:
+    case SchemeColour::Window: return kCssField;
+    case SchemeColour::WindowText: return kCssWindowText;
+    case SchemeColour::BtnHighlight: return kCssHighlight;
+    case SchemeColour::BtnShadow: break;
   }
-  return std::string(kCssWindow);
+  return kCssShadow;
+}
+
+std::string CssPanelColour(Colour colour) {
+  const ColourSource source = PanelColourSource(colour);
+  if (const auto* fixed = std::get_if<Rgb>(&source)) return CssColour(*fixed);
+  return std::string(CssSchemeColour(std::get<SchemeColour>(source)));
 }
 
 std::string CssColour(Rgb colour) {
@@ -40,12 +46,10 @@ std::string ControlCssFont(const ComponentDefinition& definition, int textHeight
 }
 
 std::string WindowSizeDeclarations(int textHeight) {
-  int clientHeight = 0;
-  for (const ComponentDefinition& definition : FormComponents())
-    if (definition.parent == kOnWindow)
-      clientHeight = std::max(clientHeight, PlaceOf(definition, textHeight, textHeight).bottom);
+  const Size extent =
+      ContentExtent([textHeight](Component c) { return PlaceOf(Definition(c), textHeight, textHeight); });
   return "--window-width: " + std::to_string(MulDiv(kFormWidth, textHeight, kDesignTextHeight)) +
-         "px; --client-height: " + std::to_string(clientHeight) + "px;";
+         "px; --client-height: " + std::to_string(extent.height) + "px;";
 }
 
 std::string PlaceDeclarations(const ComponentDefinition& definition, const Rect& place, Size size, int textHeight) {
