@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "form/keyboard_convention.h"
+#include "form/option_groups.h"
 #include "form/tab_order.h"
 
 namespace stelvaro {
@@ -70,18 +72,26 @@ TEST(TouchArrangement, TabFollowsTheVisualOrderPastTheFactorFields) {
                          Id::RadioButton2, Id::RadioButton3, Id::Panel4,       Id::RadioButton4, Id::RadioButton5,
                          Id::RadioButton6, Id::Panel5,       Id::RadioButton7, Id::RadioButton8, Id::RadioButton9,
                          Id::Button1,      Id::Button2,      Id::Button3,      Id::Panel1,       Id::Panel2}));
-  // With Активный, Нормально and Сбросить checked, Tab from the weight
-  // visits each group's checked option, then Go, Clear, Exit, and wraps.
-  const std::vector<Component> checked{Id::RadioButton2, Id::RadioButton5, Id::RadioButton8};
-  const auto stop = [&](Component c) {
-    return IsTabStop(c, std::find(checked.begin(), checked.end(), c) != checked.end());
+  // A browser's convention: the banner a stop, a group's first option while
+  // none is checked. Tab from the top visits what the eye does, in order.
+  const KeyboardConvention page{.optionTabStops = OptionTabRule::FirstWhenNoneChecked, .bannerTakesFocus = true};
+  OptionGroups options(page.optionTabStops);
+  const auto walk = [&] {
+    std::vector<Component> visited;
+    std::optional<Component> at;
+    for (int i = 0; i < 10; ++i)
+      visited.push_back(*(at = NextTabStop(order, at, true, [&](Component c) { return IsTabStop(c, options, page); })));
+    return visited;
   };
-  std::vector<Component> visited;
-  std::optional<Component> at = Id::Edit1;
-  for (int i = 0; i < 8; ++i) visited.push_back(*(at = NextTabStop(order, at, true, stop)));
-  EXPECT_EQ(visited, (std::vector{Id::RadioButton2, Id::RadioButton5, Id::RadioButton8, Id::Button1, Id::Button2,
-                                  Id::Button3, Id::Edit2, Id::Edit1}));
-  EXPECT_EQ(NextTabStop(order, Id::Edit2, false, stop), Id::Button3);
+  EXPECT_EQ(walk(), (std::vector{Id::Image1, Id::Edit2, Id::Edit1, Id::RadioButton1, Id::RadioButton4, Id::RadioButton7,
+                                 Id::Button1, Id::Button2, Id::Button3, Id::Image1}));
+  for (const Id option : {Id::RadioButton2, Id::RadioButton5, Id::RadioButton8}) options.Clicked(option);
+  EXPECT_EQ(walk(), (std::vector{Id::Image1, Id::Edit2, Id::Edit1, Id::RadioButton2, Id::RadioButton5, Id::RadioButton8,
+                                 Id::Button1, Id::Button2, Id::Button3, Id::Image1}));
+  // The design's convention: the banner no stop; Shift+Tab wraps back.
+  const KeyboardConvention design{};
+  EXPECT_EQ(NextTabStop(order, Id::Edit2, false, [&](Component c) { return IsTabStop(c, options, design); }),
+            Id::Button3);
 }
 
 TEST(TouchArrangement, ResultLinesReadFromTheTopOfEachResultsPanel) {

@@ -68,14 +68,15 @@ with served() as address:
 
             # Tab from the top goes the way the eye does, once round.
             visual = driver.execute_script(VISUAL_ORDER)
-            checks.equal(f"{where}: the measurements, then Go, Clear and Exit: no option checked yet",
-                         visual, ["Edit2", "Edit1", "Button1", "Button2", "Button3"])
+            checks.equal(f"{where}: the banner, the measurements, each group's first option, Go, Clear, Exit",
+                         visual, ["Image1", "Edit2", "Edit1", "RadioButton1", "RadioButton4", "RadioButton7",
+                                  "Button1", "Button2", "Button3"])
             element(driver, "Edit2").click()
             walked = ["Edit2"]
             for _ in range(len(visual)):
                 ActionChains(driver).send_keys(Keys.TAB).perform()
                 walked.append(focused(driver))
-            checks.equal(f"{where}: Tab follows the visual order and wraps", walked, visual + ["Edit2"])
+            checks.equal(f"{where}: Tab follows the visual order and wraps", walked, visual[1:] + visual[:2])
 
             # The scenario by touch.
             for name, text in [("Edit2", "17"), ("Edit1", "80")]:
@@ -83,8 +84,8 @@ with served() as address:
                 driver.execute_cdp_cmd("Input.insertText", {"text": text})
             choose_scenario_options(driver, tap)
             visual = driver.execute_script(VISUAL_ORDER)
-            checks.equal(f"{where}: the checked options join the order where they stand", visual,
-                         ["Edit2", "Edit1", "RadioButton2", "RadioButton5", "RadioButton8",
+            checks.equal(f"{where}: the checked options stand for their groups", visual,
+                         ["Image1", "Edit2", "Edit1", "RadioButton2", "RadioButton5", "RadioButton8",
                           "Button1", "Button2", "Button3"])
             tap(element(driver, "Button1"))
             checks.equal(f"{where}, by touch: the body lines", lines(driver, BODY_LABELS), EXPECTED_BODY)
