@@ -159,6 +159,30 @@ TEST(StelvaroCalc, TheHelpFitsSeventyNineColumns) {
   EXPECT_EQ(shown, 81u);  // the locale's, and the 80 printable ASCII characters --separator takes
 }
 
+// Windows users type /? for the help; elsewhere it is a name like any other.
+TEST(StelvaroCalc, SlashQuestionMarkAsksForTheHelpOnlyUnderTheWindowsConvention) {
+  const auto run = [](std::vector<std::string_view> args, CommandLineConvention convention) {
+    std::istringstream in;
+    std::ostringstream out, err;
+    const int status = RunStelvaroCalc(args, in, out, err, convention);
+    return CalcRun{status, out.str(), err.str()};
+  };
+  const CalcRun help = Calc({"--help"});
+  for (const std::vector<std::string_view>& args :
+       {std::vector<std::string_view>{"/?"}, {"--batch", "/?"}, {"--wrist", "17", "/?"}}) {
+    SCOPED_TRACE(Joined(args));
+    const CalcRun windows = run(args, CommandLineConvention::Windows);
+    EXPECT_EQ(windows.status, 0) << windows.err;
+    EXPECT_EQ(windows.out, help.out);
+  }
+  const CalcRun gnu = run({"/?"}, CommandLineConvention::Gnu);
+  EXPECT_EQ(gnu.status, 2);
+  EXPECT_EQ(gnu.err, "stelvaro-calc: '/?': files are read only with --batch\n");
+  // As a value it stays a value.
+  EXPECT_EQ(run({"--wrist", "/?", "--weight", "80"}, CommandLineConvention::Windows).err,
+            "stelvaro-calc: --wrist: '/?' is not a valid floating point value.\n");
+}
+
 TEST(StelvaroCalc, BadUsageIsOneLineNamingTheOptionAndExitsWithTwo) {
   const struct {
     std::vector<std::string_view> args;
