@@ -5,6 +5,7 @@
 #include <array>
 
 #include "calc/errors.h"
+#include "qt/utf8.h"
 
 namespace stelvaro {
 
