@@ -28,8 +28,8 @@ std::vector<std::string> ProgramArguments(int argc, wchar_t** argv);
 // the help.
 CommandLineConvention SystemCommandLineConvention();
 
-// Opens a named input (its name in UTF-8) for reading, not inherited by programs this one starts.
-// Raises ReadError naming `path`.
+// Opens a named input (its name in UTF-8) for reading, not inherited by
+// programs this one starts. Raises ReadError naming `path`.
 int OpenForReading(const std::string& path);
 
 // Reads what is there, at least one byte, into `buffer` and returns how many
