@@ -110,7 +110,7 @@ def served(site=None, plain=False):
     folder = os.path.abspath(site or SITE)
     prefix = tempfile.mkdtemp(prefix="stelvaro-nginx-")
     try:
-        for attempt in range(5):  # another program may take the port first
+        for _ in range(5):  # another program may take the port first
             port = free_port()
             with open(NGINX_SITE, encoding="utf-8") as source:
                 text = PLAIN_SITE if plain else source.read()
@@ -122,7 +122,7 @@ def served(site=None, plain=False):
                 config.write(NGINX_MAIN.format(prefix=prefix, user=user, module=BROTLI_MODULE))
             server = subprocess.Popen([installed("STELVARO_NGINX", "nginx"), "-p", prefix, "-c",
                                        os.path.join(prefix, "nginx.conf"), "-e", os.path.join(prefix, "error.log")],
-                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                      stdout=subprocess.DEVNULL)
             try:
                 deadline = time.monotonic() + 10
                 while server.poll() is None and not answers(port) and time.monotonic() < deadline:
@@ -134,8 +134,9 @@ def served(site=None, plain=False):
                     return
             finally:
                 stop(server)
-        with open(os.path.join(prefix, "error.log"), encoding="utf-8", errors="replace") as log:
-            raise RuntimeError("nginx did not start: " + log.read()[-2000:])
+        log = os.path.join(prefix, "error.log")
+        with open(log, encoding="utf-8", errors="replace") if os.path.exists(log) else contextlib.nullcontext() as text:
+            raise RuntimeError("nginx did not start: " + (text.read()[-2000:] if text else "no error log"))
     finally:
         shutil.rmtree(prefix, ignore_errors=True)
 
