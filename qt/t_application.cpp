@@ -3,9 +3,9 @@
 #include <QIcon>
 #include <QWidget>
 
-#include "calc/decimal_separator.h"
 #include "form/application_title.h"
 #include "form/error_box_text.h"
+#include "platform/decimal_separator.h"
 #include "qt/t_form1.h"
 
 namespace stelvaro {
