@@ -5,8 +5,6 @@
 #include <array>
 #include <cstddef>
 #include <optional>
-#include <utility>
-#include <vector>
 
 #include "calc/calculation_error.h"
 
@@ -18,8 +16,8 @@ struct Calculated {
   std::size_t count = 0;  // N when there is no error
   std::optional<CalculationError> error;
 
-  Calculated& StopAt(CalculationError::Kind kind, std::vector<Input> inputs) {
-    error = CalculationError{kind, std::move(inputs)};
+  Calculated& StopAt(CalculationError::Kind kind, InputList inputs) {
+    error = CalculationError{kind, inputs};
     return *this;
   }
 };

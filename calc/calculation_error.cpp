@@ -18,12 +18,12 @@ std::string NotANumberMessage(std::string_view text) {
 
 std::string ErrorMessage(const CalculationError& error, const InputTexts& texts) {
   if (error.kind == CalculationError::Kind::Overflow) return std::string(kOverflowMessage);
-  return NotANumberMessage(texts.at(IndexOf(error.inputs.at(0))));
+  return NotANumberMessage(texts.at(IndexOf(error.inputs[0])));
 }
 
 void RaiseCalculationError(const CalculationError& error, const InputTexts& texts) {
-  if (error.kind == CalculationError::Kind::Overflow) throw EOverflow(error.inputs);
-  throw EConvertError(ErrorMessage(error, texts), error.inputs.at(0));
+  if (error.kind == CalculationError::Kind::Overflow) throw EOverflow(error.inputs.ToVector());
+  throw EConvertError(ErrorMessage(error, texts), error.inputs[0]);
 }
 
 }  // namespace stelvaro

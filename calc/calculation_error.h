@@ -4,9 +4,9 @@
 // window's handlers raise it as the error its reporter shows.
 
 #include <string>
-#include <vector>
 
 #include "calc/calculation_fields.h"
+#include "calc/input_list.h"
 
 namespace stelvaro {
 
@@ -19,7 +19,7 @@ struct CalculationError {
   // The input whose text is no number; or those the value too large was
   // computed from, in the order they were read (which of them is too large
   // the arithmetic cannot say: a product of two fair values may be).
-  std::vector<Input> inputs;
+  InputList inputs;
 
   friend bool operator==(const CalculationError&, const CalculationError&) = default;
 };

@@ -17,7 +17,7 @@ GoOutcome RunGo(const GoInputs& inputs, char separator) {
   outcome.lines = std::move(result.lines);
   if (result.error) {
     outcome.error = ErrorBoxText(ErrorMessage(*result.error, texts));
-    outcome.inputs = std::move(result.error->inputs);
+    outcome.inputs = result.error->inputs.ToVector();
   }
   return outcome;
 }
