@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "form/tab_order.h"
+#include "qt/utf8.h"
 
 namespace stelvaro {
 namespace {
@@ -14,9 +15,7 @@ namespace {
 QWidget* SiblingOf(const QWidget* focused, Component component) {
   QWidget* parent = focused->parentWidget();
   if (parent == nullptr) return nullptr;
-  return parent->findChild<QWidget*>(
-      QString::fromUtf8(ComponentName(component).data(), static_cast<qsizetype>(ComponentName(component).size())),
-      Qt::FindDirectChildrenOnly);
+  return parent->findChild<QWidget*>(ToQString(ComponentName(component)), Qt::FindDirectChildrenOnly);
 }
 
 bool IsChecked(const QWidget* widget) {
@@ -26,10 +25,7 @@ bool IsChecked(const QWidget* widget) {
 
 }  // namespace
 
-std::optional<Component> ComponentOf(const QWidget* widget) {
-  const QByteArray name = widget->objectName().toUtf8();
-  return ComponentNamed(std::string_view(name.constData(), static_cast<std::size_t>(name.size())));
-}
+std::optional<Component> ComponentOf(const QWidget* widget) { return ComponentNamed(ToUtf8(widget->objectName())); }
 
 bool HandleArrowKey(QWidget* focused, QKeyEvent* event) {
   if (event->modifiers() & Qt::AltModifier) return false;

@@ -6,11 +6,10 @@
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
-#include <algorithm>
-#include <iterator>
 
 #include "calc/errors.h"
 #include "form/colours.h"
+#include "form/content_extent.h"
 #include "form/scaling.h"
 #include "form/stacking.h"
 #include "form/tab_order.h"
@@ -25,13 +24,12 @@
 #include "qt/t_label.h"
 #include "qt/t_panel.h"
 #include "qt/t_radio_button.h"
+#include "qt/utf8.h"
 #include "qt/window_font.h"
 
 namespace stelvaro {
 
 namespace {
-
-QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QByteArray BannerBytes() {
   QFile file(QStringLiteral(":/stelvaro/banner.jpg"));
@@ -70,75 +68,6 @@ QWidget* NewControl(const ComponentDefinition& definition, QWidget* parent, cons
 
 using Id = Component;
 
-// Which member holds each component's control, one table per kind of
-// control; together they cover every component once, each under its own kind.
-template <typename T, ComponentKind Kind>
-struct MemberTable {
-  struct Row {
-    static constexpr ComponentKind kind = Kind;
-    Id id;
-    T* TForm1::*member;
-  };
-};
-template <typename Table, std::size_t N>
-using Members = std::array<typename Table::Row, N>;
-
-using LabelMembers = MemberTable<TLabel, ComponentKind::Label>;
-using ImageMembers = MemberTable<TImage, ComponentKind::Image>;
-using ButtonMembers = MemberTable<TButton, ComponentKind::Button>;
-using EditMembers = MemberTable<TEdit, ComponentKind::Edit>;
-using PanelMembers = MemberTable<TPanel, ComponentKind::Panel>;
-using OptionMembers = MemberTable<TRadioButton, ComponentKind::RadioButton>;
-
-constexpr Members<LabelMembers, 17> kLabelMembers = {{
-    {Id::Label1, &TForm1::Label1},
-    {Id::Label7, &TForm1::Label7},
-    {Id::Label11, &TForm1::Label11},
-    {Id::Label12, &TForm1::Label12},
-    {Id::Label13, &TForm1::Label13},
-    {Id::label3, &TForm1::label3},
-    {Id::Label4, &TForm1::Label4},
-    {Id::Label14, &TForm1::Label14},
-    {Id::Label15, &TForm1::Label15},
-    {Id::Label16, &TForm1::Label16},
-    {Id::Label17, &TForm1::Label17},
-    {Id::Label18, &TForm1::Label18},
-    {Id::Label19, &TForm1::Label19},
-    {Id::Label6, &TForm1::Label6},
-    {Id::Label8, &TForm1::Label8},
-    {Id::Label9, &TForm1::Label9},
-    {Id::Label10, &TForm1::Label10},
-}};
-constexpr Members<ImageMembers, 1> kImageMembers = {{{Id::Image1, &TForm1::Image1}}};
-constexpr Members<ButtonMembers, 3> kButtonMembers = {
-    {{Id::Button1, &TForm1::Button1}, {Id::Button2, &TForm1::Button2}, {Id::Button3, &TForm1::Button3}}};
-constexpr Members<EditMembers, 5> kEditMembers = {{{Id::Edit1, &TForm1::Edit1},
-                                                   {Id::Edit2, &TForm1::Edit2},
-                                                   {Id::Edit3, &TForm1::Edit3},
-                                                   {Id::Edit4, &TForm1::Edit4},
-                                                   {Id::Edit5, &TForm1::Edit5}}};
-constexpr Members<PanelMembers, 5> kPanelMembers = {{{Id::Panel1, &TForm1::Panel1},
-                                                     {Id::Panel2, &TForm1::Panel2},
-                                                     {Id::Panel3, &TForm1::Panel3},
-                                                     {Id::Panel4, &TForm1::Panel4},
-                                                     {Id::Panel5, &TForm1::Panel5}}};
-constexpr Members<OptionMembers, 9> kOptionMembers = {{
-    {Id::RadioButton1, &TForm1::RadioButton1},
-    {Id::RadioButton2, &TForm1::RadioButton2},
-    {Id::RadioButton3, &TForm1::RadioButton3},
-    {Id::RadioButton4, &TForm1::RadioButton4},
-    {Id::RadioButton5, &TForm1::RadioButton5},
-    {Id::RadioButton6, &TForm1::RadioButton6},
-    {Id::RadioButton7, &TForm1::RadioButton7},
-    {Id::RadioButton8, &TForm1::RadioButton8},
-    {Id::RadioButton9, &TForm1::RadioButton9},
-}};
-static_assert(kLabelMembers.size() + kImageMembers.size() + kButtonMembers.size() + kEditMembers.size() +
-                  kPanelMembers.size() + kOptionMembers.size() ==
-              kComponentCount);
-constexpr std::array<QAction * TForm1::*, kMenuEntryCount> kMenuMembers = {
-    &TForm1::N1, &TForm1::N2, &TForm1::N3, &TForm1::N4, &TForm1::N5, &TForm1::N6, &TForm1::N7};
-
 }  // namespace
 
 TForm1::TForm1(HandlerRunner runHandler, char separator, QWidget* parent)
@@ -156,13 +85,26 @@ void TForm1::LoadDefinition() {
   CreateComponents();
   PlaceComponents();
   CreateMenu();
-  BindMembers();
   BindEvents();
   ArrangeTabOrder();
-  UpdateContentExtent();
+  const Size content = ContentExtent([this](Id component) {
+    const QRect place = WidgetOf(component)->geometry();
+    return Rect{place.left(), place.top(), place.left() + place.width(), place.top() + place.height()};
+  });
+  SetContentExtent(QSize(content.width, content.height));
   SetOuterFrame(QRect(kFormLeft, kFormTop, kFormWidth, kFormHeight));
-  // The first activation gives the focus to the first tab stop: the Go button.
-  Button1->setFocus(Qt::OtherFocusReason);
+  FocusFirstTabStop();
+}
+
+// The first activation gives the focus to the first tab stop that is shown
+// and enabled.
+void TForm1::FocusFirstTabStop() {
+  const std::optional<Id> first = NextTabStop(std::nullopt, true, [this](Id component) {
+    const QWidget* widget = WidgetOf(component);
+    const auto* option = qobject_cast<const QAbstractButton*>(widget);
+    return IsTabStop(component, option != nullptr && option->isChecked()) && !widget->isHidden() && widget->isEnabled();
+  });
+  if (first) WidgetOf(*first)->setFocus(Qt::OtherFocusReason);
 }
 
 // Each component of the definition, in creation order, under its parent,
@@ -200,24 +142,25 @@ void TForm1::PlaceComponents() {
 }
 
 void TForm1::CreateMenu() {
-  MainMenu1 = menuBar();
-  MainMenu1->setObjectName(ToQString(MenuBarName()));
-  MainMenu1->setFont(QApplication::font(MainMenu1));  // the system's menu font, not the window's
+  QMenuBar* bar = menuBar();
+  bar->setObjectName(ToQString(MenuBarName()));
+  bar->setFont(QApplication::font(bar));  // the system's menu font, not the window's
+  components_.insert(bar->objectName(), bar);
   // Marked right to left: on a right-to-left desktop the bar entries stand at
   // the right end and their drop-downs open leftwards; elsewhere it is an
   // ordinary bar.
   const bool rightToLeft = RightToLeftSupportEnabled();
-  MainMenu1->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+  bar->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
   std::array<QMenu*, kMenuEntryCount> dropDowns{};
   for (const MenuItemDefinition& item : FormMenu()) {
     const QString name = ToQString(item.name);
     const QString caption = ToQString(CaptionAtBuild(item.id));
     QAction* action = nullptr;
     if (!item.parent && HasEntries(item.id)) {
-      QMenu* menu = MainMenu1->addMenu(caption);
+      QMenu* menu = bar->addMenu(caption);
       menu->setObjectName(name);
       menu->setLayoutDirection(Qt::LeftToRight);  // the entries inside keep their order
-      OpenLeftwardsOnRightToLeftBar(menu, MainMenu1);
+      OpenLeftwardsOnRightToLeftBar(menu, bar);
       dropDowns[IndexOf(item.id)] = menu;
       if (!LettersAtBuild(item.id)) {
         // Before it first shows.
@@ -229,7 +172,7 @@ void TForm1::CreateMenu() {
       }
       action = menu->menuAction();
     } else if (!item.parent) {
-      action = MainMenu1->addAction(caption);  // a command on the bar itself
+      action = bar->addAction(caption);  // a command on the bar itself
     } else {
       action = dropDowns[IndexOf(*item.parent)]->addAction(caption);
     }
@@ -247,26 +190,6 @@ void TForm1::AssignAccessLetters(MenuLevel level, const QList<QAction*>& entries
   if (captions.size() != static_cast<std::size_t>(entries.size()))
     throw Exception("the menu level does not match its definition");
   for (std::size_t i = 0; i < captions.size(); ++i) entries[static_cast<qsizetype>(i)]->setText(ToQString(captions[i]));
-}
-
-void TForm1::BindMembers() {
-  auto bind = [this](const auto& table) {
-    using Row = typename std::remove_cvref_t<decltype(table)>::value_type;
-    for (const auto& row : table) {
-      auto* control =
-          qobject_cast<std::remove_pointer_t<std::remove_reference_t<decltype(this->*row.member)>>*>(WidgetOf(row.id));
-      if (control == nullptr || Definition(row.id).kind != Row::kind)
-        throw Exception("no control of its kind for " + std::string(ComponentName(row.id)));
-      this->*row.member = control;
-    }
-  };
-  bind(kLabelMembers);
-  bind(kImageMembers);
-  bind(kButtonMembers);
-  bind(kEditMembers);
-  bind(kPanelMembers);
-  bind(kOptionMembers);
-  for (std::size_t i = 0; i < kMenuEntryCount; ++i) this->*kMenuMembers[i] = actions_[i];
 }
 
 // Each control's click, and Button1's typed characters, run the handler its
@@ -310,7 +233,9 @@ void TForm1::ArrangeTabOrder() {
   for (std::size_t i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(WidgetOf(order[i]), WidgetOf(order[i + 1]));
 }
 
-QObject* TForm1::Component(std::string_view name) const { return components_.value(ToQString(name)); }
+void TForm1::ThrowNotNamed(std::string_view name) {
+  throw Exception("the window has no " + std::string(name) + " of the class asked for");
+}
 
 QWidget* TForm1::WidgetOf(Id component) const {
   QWidget* widget = widgets_[IndexOf(component)];
@@ -325,7 +250,7 @@ T& TForm1::Built(Id component) const {
   return *control;
 }
 
-std::string TForm1::Text(Id edit) const { return Built<TEdit>(edit).text().toStdString(); }
+std::string TForm1::Text(Id edit) const { return ToUtf8(Built<TEdit>(edit).text()); }
 
 void TForm1::SetText(Id edit, std::string_view text) {
   // Emptying is clearing, which the field's undo can take back; a new text

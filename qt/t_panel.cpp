@@ -20,8 +20,8 @@ TPanel::TPanel(QWidget* parent, const QColor& colour) : QWidget(parent) {
 
 void TPanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const QColor light = ColourOf(SystemColour::BtnHighlight, palette());
-  const QColor dark = ColourOf(SystemColour::BtnShadow, palette());
+  const QColor light = ColourOf(SchemeColour::BtnHighlight, palette());
+  const QColor dark = ColourOf(SchemeColour::BtnShadow, palette());
   DrawBevel(painter, rect(), light, dark);                         // outer, raised
   DrawBevel(painter, rect().adjusted(1, 1, -1, -1), dark, light);  // inner, lowered
   painter.fillRect(rect().adjusted(2, 2, -2, -2), palette().color(QPalette::Window));

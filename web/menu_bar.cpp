@@ -51,6 +51,10 @@ void MenuBar::BindEvents() {
       return EM_TRUE;
     });
   }
+  // A press on the bar leaves the focus where it is, as a desktop menu does,
+  // so that the drop-down knows where to give it back.
+  emscripten_set_mousedown_callback(("#" + std::string(MenuBarName())).c_str(), this, false,
+                                    [](int, const EmscriptenMouseEvent*, void*) { return EM_TRUE; });
   emscripten_set_mousedown_callback(
       EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, false, [](int, const EmscriptenMouseEvent* event, void* data) {
         auto* bar = static_cast<MenuBar*>(data);

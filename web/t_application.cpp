@@ -9,11 +9,10 @@ namespace stelvaro {
 
 namespace {
 
-// The program's file as the page loaded it: the first script, the module.
-std::string ProgramPath() {
-  const val script = Document().call<val>("querySelector", std::string("script[src]"));
-  if (script.isNull()) throw Exception("the page loads no program");
-  return StringOf(val::global("URL").new_(script["src"])["pathname"]);
+std::string LoadedProgramPath() {
+  std::optional<std::string> path = ProgramPath();
+  if (!path) throw Exception("the page loads no program");
+  return *std::move(path);
 }
 
 std::string LocaleLowerCase(std::string_view text) {
@@ -21,6 +20,12 @@ std::string LocaleLowerCase(std::string_view text) {
 }
 
 }  // namespace
+
+std::optional<std::string> ProgramPath() {
+  const val script = Document().call<val>("querySelector", std::string("script[src]"));
+  if (script.isNull()) return std::nullopt;
+  return StringOf(val::global("URL").new_(script["src"])["pathname"]);
+}
 
 // The user's languages as the browser has them, first preferred first: the
 // list that `languagechange` announces a change of (Intl's default locale is
@@ -37,14 +42,15 @@ std::optional<std::string> LocaleDecimalPoint() {
 }
 
 TApplication::TApplication()
-    : title_(ApplicationTitle(ProgramPath(), "/", LocaleLowerCase)),
+    : title_(ApplicationTitle(LoadedProgramPath(), "/", LocaleLowerCase)),
       separator_(SeparatorFromLocale(LocaleDecimalPoint())) {}
 
 TForm1& TApplication::CreateForm() {
   mainForm_ =
       std::make_unique<TForm1>([this](const std::function<void()>& handler) { RunHandler(handler); }, separator_);
-  // Closing the box gives the focus back to Go.
-  box_ = std::make_unique<ErrorBox>(title_, [this] { mainForm_->FocusGo(); });
+  // Where no control had the focus, the box leaves it as the window's first
+  // activation would.
+  box_ = std::make_unique<ErrorBox>(title_, [this] { mainForm_->FocusFirstTabStop(); });
   mainForm_->SetErrorBox(*box_);
   mainForm_->LoadDefinition();
   return *mainForm_;

@@ -13,6 +13,10 @@
 
 namespace stelvaro {
 
+// The program's file as the page loaded it (the first script, which loads
+// the module), or nothing when the page loads none.
+std::optional<std::string> ProgramPath();
+
 // The decimal separator as Intl formats 1.5 for the user's languages, or nothing.
 std::optional<std::string> LocaleDecimalPoint();
 

@@ -71,17 +71,19 @@ void TForm1::SizeLabel(Component label, std::string_view caption) {
 void TForm1::ApplySchemeColours() { ApplySchemeColours(ComputedSchemeColours()); }
 
 void TForm1::ApplySchemeColours(const SchemeColours& scheme) {
-  // The panels' backgrounds are the page's (web/window_markup.h); on the
-  // fixed silver, under any scheme, text and marks that stay readable.
-  for (const ComponentDefinition& definition : FormComponents()) {
-    if (definition.kind != ComponentKind::Panel || definition.colour != Colour::Silver) continue;
-    val& panel = ElementOf(definition.id);
-    const Rgb face = PanelColour(definition.colour, scheme);
-    SetStyle(panel, "color", CssColour(ReadableTextColour(scheme.windowText, face)));
+  // The backgrounds are the page's (web/window_markup.h): on the window and
+  // on every panel, under any scheme, text and option marks that stay
+  // readable.
+  const auto readableOn = [&](val surface, Colour colour) {
+    const Rgb face = PanelColour(colour, scheme);
+    SetStyle(surface, "color", CssColour(ReadableTextColour(scheme.windowText, face)));
     const OptionMarkColours mark = ReadableOptionMark(scheme.windowText, scheme.window, face);
-    SetStyle(panel, "--mark-dot", CssColour(mark.dot));
-    SetStyle(panel, "--mark-disc", CssColour(mark.disc));
-  }
+    SetStyle(surface, "--mark-dot", CssColour(mark.dot));
+    SetStyle(surface, "--mark-disc", CssColour(mark.disc));
+  };
+  readableOn(ElementById(FormName()), Colour::BtnFace);
+  for (const ComponentDefinition& definition : FormComponents())
+    if (definition.kind == ComponentKind::Panel) readableOn(ElementOf(definition.id), definition.colour);
 }
 
 void TForm1::BindEvents() {
@@ -141,7 +143,12 @@ val TForm1::FocusTarget(Component component) const {
 
 void TForm1::Focus(Component component) { FocusTarget(component).call<void>("focus"); }
 
-void TForm1::FocusGo() { Focus(Id::Button1); }
+void TForm1::FocusFirstTabStop() {
+  const std::optional<Component> first = NextTabStop(std::nullopt, true, [this](Component component) {
+    return IsTabStop(component, checked_[IndexOf(component)]) && Usable(component);
+  });
+  if (first) Focus(*first);
+}
 
 std::optional<Component> TForm1::FocusedComponent() const {
   const val active = Document()["activeElement"];

@@ -37,7 +37,8 @@ class TForm1 final : public FormView {
   void SetDecimalSeparator(char separator) { handlers_.SetDecimalSeparator(separator); }
   // The colours that follow the user's scheme, read again (start, scheme change).
   void ApplySchemeColours();
-  void FocusGo();
+  // The focus on the first tab stop that is usable.
+  void FocusFirstTabStop();
   // The error box, whose keys come first while it is open.
   void SetErrorBox(ErrorBox& box) { errorBox_ = &box; }
 

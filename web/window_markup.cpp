@@ -99,13 +99,13 @@ Element ControlElement(const ComponentDefinition& definition) {
       element.tag = "input";
       element.Set("type", "text").Set("autocomplete", "off").Set("spellcheck", "false");
       // The two measurements: a keyboard with digits and the separator on a phone.
-      if (definition.width > 1) element.Set("inputmode", "decimal");
+      if (definition.role == ControlRole::MeasurementField) element.Set("inputmode", "decimal");
       break;
     case ComponentKind::Panel:
       element.tag = "div";
       // What a screen reader makes of a panel: the result panels announce
       // what is written into them; the option panels are radio groups.
-      if (definition.colour == Colour::Silver) {
+      if (definition.role == ControlRole::OptionsGroup) {
         element.Set("role", "radiogroup");
       } else {
         element.Set("role", "region").Set("aria-live", "polite");

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "calc/errors.h"
+#include "form/content_extent.h"
+#include "form/frame_placement.h"
 #include "form/scaling.h"
 #include "form/stacking.h"
 #include "form/tab_order.h"
@@ -22,6 +24,16 @@ namespace {
 
 // How each kind of component is made: its class (panels and the picture
 // have classes of their own) and styles.
+// The designed frame on the free area (without the taskbar) of the primary
+// monitor, on which the designed corner always lies: the screen's origin is
+// that monitor's top-left corner.
+Rect DesignedFrameOnScreen() {
+  const Rect designed{kFormLeft, kFormTop, kFormLeft + kFormWidth, kFormTop + kFormHeight};
+  RECT work{};
+  if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0)) return designed;
+  return FitFrameOnScreen(designed, {work.left, work.top, work.right, work.bottom});
+}
+
 void SetKind(ChildWindow& child, ComponentKind kind) {
   child.style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
   switch (kind) {
@@ -70,16 +82,18 @@ TForm1::TForm1(HINSTANCE instance, HWND owner, HandlerRunner runHandler, char se
                std::span<const std::uint8_t> bannerJpeg)
     : instance_(instance), runHandler_(std::move(runHandler)), handlers_(*this, separator) {
   // The outer frame at its designed place and size, whatever the frame's
-  // metrics; the client area is what remains.
+  // metrics, or moved onto the screen's free area; the client area is what
+  // remains.
+  const Rect frame = DesignedFrameOnScreen();
   window_ = CreateWindowExW(0, kFormClass, Widen(kFormCaption).c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                            kFormLeft, kFormTop, kFormWidth, kFormHeight, owner, nullptr, instance_, this);
+                            frame.left, frame.top, frame.Width(), frame.Height(), owner, nullptr, instance_, this);
   if (window_ == nullptr) throw Exception("cannot create the main window");
   try {
     CreateComponents(bannerJpeg);
     StackComponents();
     menuBar_.AttachTo(window_);
     scrolling_.emplace(window_, fonts_.TextHeight());
-    scrolling_->MeasureContent();
+    MeasureContent();
     dialogKeys_.emplace(
         window_, controls_, [this](Component button) { Run(Definition(button).click); },
         [this](Component option) { ClickOption(option); });
@@ -139,6 +153,17 @@ void TForm1::CreateComponents(std::span<const std::uint8_t> bannerJpeg) {
       SetWindowSubclass(control, GoButtonProc, 1, reinterpret_cast<DWORD_PTR>(this));
     }
   }
+}
+
+// Once the controls stand: the content, inside the band, and the band
+// around it.
+void TForm1::MeasureContent() {
+  const Size content = ContentExtent([this](Component component) {
+    const RECT place = scrolling_->UnscrolledPlaceOf(ControlOf(component));
+    return Rect{place.left - kFormBorderWidth, place.top - kFormBorderWidth, place.right - kFormBorderWidth,
+                place.bottom - kFormBorderWidth};
+  });
+  scrolling_->SetContentExtent({content.width + 2 * kFormBorderWidth, content.height + 2 * kFormBorderWidth});
 }
 
 void TForm1::StackComponents() {

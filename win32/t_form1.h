@@ -72,6 +72,7 @@ class TForm1 final : public FormView {
   void Forget() { window_ = nullptr; }
   void CreateComponents(std::span<const std::uint8_t> bannerJpeg);
   void StackComponents();
+  void MeasureContent();
   void OnCommand(WPARAM wParam, LPARAM lParam);
   void ClickOption(Component option);
   void Run(ClickHandler handler);

@@ -6,14 +6,18 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
+#include <new>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "calc/error_text.h"
+#include "calc/errors.h"
 #include "form/application_title.h"
 #include "form/box_text.h"
 #include "form/colours.h"
+#include "form/content_extent.h"
 #include "form/fatal_error_text.h"
 #include "form/frame_placement.h"
 #include "form/label_size.h"
@@ -332,6 +336,24 @@ TEST(FitFrameOnScreen, KeepsTheDesignedPlaceWhereItFitsElseMovesTheLeast) {
   for (const auto& c : cases) EXPECT_EQ(FitFrameOnScreen(designed, c.available), c.placed) << c.name;
 }
 
+// As designed, the picture's right edge and the lower result panel's bottom;
+// the panels' own children and a label grown past the others count as
+// placed.
+TEST(ContentExtent, TheFarthestEdgesOfTheWindowsOwnControls) {
+  const auto designed = [](Component c) { return PlaceOf(Definition(c), kDesignTextHeight, kDesignTextHeight); };
+  EXPECT_EQ(ContentExtent(designed), (Size{593, 321}));
+  EXPECT_EQ(ContentExtent([&](Component c) {
+              Rect place = designed(c);
+              if (c == Component::Label13) place.right = 700;  // a caption as wide as that
+              if (c == Component::Panel1) place.bottom = 400;
+              return place;
+            }),
+            (Size{700, 400}));
+  const int scaled = 16;
+  EXPECT_EQ(ContentExtent([&](Component c) { return PlaceOf(Definition(c), scaled, scaled); }),
+            (Size{MulDiv(593, scaled, 13), MulDiv(321, scaled, 13)}));
+}
+
 TEST(ErrorBoxText, AppendsAFullStopAfterCharactersAboveIt) {
   const std::pair<std::string, std::string> cases[] = {
       {"Floating point overflow", "Floating point overflow."},
@@ -355,6 +377,37 @@ TEST(FatalErrorText, NamesClassModuleAndAddress) {
   EXPECT_EQ(text, "Exception EConvertError in module stelvaro at " + std::string(address) + ".\nbad.");
   EXPECT_TRUE(FatalErrorText("E", "m", nullptr, "done.").ends_with("\ndone."));
   EXPECT_TRUE(FatalErrorText("E", "m", nullptr, "").ends_with(".\n"));
+}
+
+TEST(FatalErrorText, TakesTheClassFromTheErrorAndTheModuleFromThePath) {
+  struct Case {
+    const char* what;
+    std::exception_ptr error;
+    std::string_view path, separators;
+    std::string_view start;
+  };
+  const Case cases[] = {
+      {"our own class, a Linux path", std::make_exception_ptr(EConvertError("'x' is bad")), "/usr/lib/Stelvaro", "/",
+       "Exception EConvertError in module Stelvaro at "},
+      {"a class of the library's", std::make_exception_ptr(std::bad_alloc()), R"(C:\Apps\Stelvaro.exe)", "\\/",
+       "Exception Exception in module Stelvaro.exe at "},
+      {"either separator on Windows", std::make_exception_ptr(Exception("x")), "C:/Apps\\bin/Stelvaro.exe", "\\/",
+       "Exception Exception in module Stelvaro.exe at "},
+      {"a bare file name", std::make_exception_ptr(EOverflow()), "Stelvaro", "/",
+       "Exception EOverflow in module Stelvaro at "},
+  };
+  for (const Case& c : cases) {
+    try {
+      std::rethrow_exception(c.error);
+    } catch (const std::exception& error) {
+      const std::string text = FatalErrorText(error, c.path, c.separators, nullptr);
+      EXPECT_TRUE(text.starts_with(c.start)) << c.what << ": " << text;
+      EXPECT_TRUE(
+          text.ends_with(std::string("\n") + error.what() + (std::string_view(error.what()).ends_with('.') ? "" : ".")))
+          << c.what << ": " << text;
+    }
+  }
+  EXPECT_EQ(kFatalErrorCaption, "Application Error");
 }
 
 }  // namespace
