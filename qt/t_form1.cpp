@@ -2,10 +2,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <algorithm>
+#include <iterator>
 
 #include "calc/errors.h"
 #include "form/colours.h"
@@ -14,6 +19,7 @@
 #include "form/stacking.h"
 #include "form/tab_order.h"
 #include "qt/drop_down_placement.h"
+#include "qt/key_press.h"
 #include "qt/links.h"
 #include "qt/right_to_left_support.h"
 #include "qt/screen_scaling.h"
@@ -68,10 +74,18 @@ QWidget* NewControl(const ComponentDefinition& definition, QWidget* parent, cons
 
 using Id = Component;
 
+// Qt's option groups move the check on by an arrow only from the checked
+// option; characters come with their key.
+constexpr KeyboardConvention kQtKeys{.arrowOptions = ArrowOptionRule::FromChecked};
+
 }  // namespace
 
 TForm1::TForm1(HandlerRunner runHandler, char separator, QWidget* parent)
-    : TForm(kFormBorderWidth, parent), runHandler_(std::move(runHandler)), handlers_(*this, separator) {
+    : TForm(kFormBorderWidth, parent),
+      runHandler_(std::move(runHandler)),
+      handlers_(*this, separator),
+      options_(kQtKeys.optionTabStops),
+      tabOrder_(TabOrder(kQtKeys)) {
   setObjectName(ToQString(FormName()));
 }
 
@@ -99,10 +113,9 @@ void TForm1::LoadDefinition() {
 // The first activation gives the focus to the first tab stop that is shown
 // and enabled.
 void TForm1::FocusFirstTabStop() {
-  const std::optional<Id> first = NextTabStop(std::nullopt, true, [this](Id component) {
+  const std::optional<Id> first = NextTabStop(tabOrder_, std::nullopt, true, [this](Id component) {
     const QWidget* widget = WidgetOf(component);
-    const auto* option = qobject_cast<const QAbstractButton*>(widget);
-    return IsTabStop(component, option != nullptr && option->isChecked()) && !widget->isHidden() && widget->isEnabled();
+    return IsTabStop(component, options_, kQtKeys) && !widget->isHidden() && widget->isEnabled();
   });
   if (first) WidgetOf(*first)->setFocus(Qt::OtherFocusReason);
 }
@@ -123,6 +136,7 @@ void TForm1::CreateComponents() {
       widget->setFont(bold);
     }
     if (!definition.accessibleName.empty()) widget->setAccessibleName(ToQString(definition.accessibleName));
+    if (IsWindowed(definition.kind)) widget->installEventFilter(this);
     components_.insert(widget->objectName(), widget);
     widgets_[IndexOf(definition.id)] = widget;
   }
@@ -149,27 +163,25 @@ void TForm1::CreateMenu() {
   // Marked right to left: on a right-to-left desktop the bar entries stand at
   // the right end and their drop-downs open leftwards; elsewhere it is an
   // ordinary bar.
-  const bool rightToLeft = RightToLeftSupportEnabled();
-  bar->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+  const auto direction = [](ReadingOrder order) {
+    return order == ReadingOrder::RightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+  };
+  bar->setLayoutDirection(direction(MenuBarReadingOrder(RightToLeftSupportEnabled())));
   std::array<QMenu*, kMenuEntryCount> dropDowns{};
   for (const MenuItemDefinition& item : FormMenu()) {
     const QString name = ToQString(item.name);
-    const QString caption = ToQString(CaptionAtBuild(item.id));
+    const QString caption = ToQString(menu_.MarkedCaption(item.id));
     QAction* action = nullptr;
     if (!item.parent && HasEntries(item.id)) {
       QMenu* menu = bar->addMenu(caption);
       menu->setObjectName(name);
-      menu->setLayoutDirection(Qt::LeftToRight);  // the entries inside keep their order
+      menu->setLayoutDirection(direction(kDropDownReadingOrder));
       OpenLeftwardsOnRightToLeftBar(menu, bar);
       dropDowns[IndexOf(item.id)] = menu;
-      if (!LettersAtBuild(item.id)) {
-        // Before it first shows.
-        connect(menu, &QMenu::aboutToShow, this, [this, menu, level = item.id] {
-          if (menu->property("stelvaroLettersAssigned").toBool()) return;
-          menu->setProperty("stelvaroLettersAssigned", true);
-          AssignAccessLetters(level, menu->actions());
-        });
-      }
+      // Before it first shows, its entries take their letters.
+      connect(menu, &QMenu::aboutToShow, this, [this, menu, level = item.id] {
+        if (menu_.Opening(level)) ShowCaptions(level, menu->actions());
+      });
       action = menu->menuAction();
     } else if (!item.parent) {
       action = bar->addAction(caption);  // a command on the bar itself
@@ -184,12 +196,12 @@ void TForm1::CreateMenu() {
   }
 }
 
-// One level of the menu takes its letters, in menu order.
-void TForm1::AssignAccessLetters(MenuLevel level, const QList<QAction*>& entries) {
-  const std::vector<std::string> captions = CaptionsWithLetters(level);
-  if (captions.size() != static_cast<std::size_t>(entries.size()))
+void TForm1::ShowCaptions(MenuEntry barEntry, const QList<QAction*>& entries) {
+  const std::vector<MenuEntry> level = EntriesOf(barEntry);
+  if (level.size() != static_cast<std::size_t>(entries.size()))
     throw Exception("the menu level does not match its definition");
-  for (std::size_t i = 0; i < captions.size(); ++i) entries[static_cast<qsizetype>(i)]->setText(ToQString(captions[i]));
+  for (std::size_t i = 0; i < level.size(); ++i)
+    entries[static_cast<qsizetype>(i)]->setText(ToQString(menu_.MarkedCaption(level[i])));
 }
 
 // Each control's click, and Button1's typed characters, run the handler its
@@ -204,7 +216,8 @@ void TForm1::BindEvents() {
           connect(qobject_cast<TButton*>(widget), &QAbstractButton::clicked, this, run);
           break;
         case ComponentKind::RadioButton:
-          connect(qobject_cast<TRadioButton*>(widget), &TRadioButton::becameChecked, this, run);
+          connect(qobject_cast<TRadioButton*>(widget), &TRadioButton::clickedToCheck, this,
+                  [this, option = definition.id] { ClickOption(option); });
           break;
         case ComponentKind::Image: connect(qobject_cast<TImage*>(widget), &TImage::clicked, this, run); break;
         case ComponentKind::Label:
@@ -213,13 +226,8 @@ void TForm1::BindEvents() {
           throw Exception("a " + std::string(definition.name) + " takes no clicks in this window");
       }
     }
-    if (definition.keyPress != nullptr) {
-      auto* button = qobject_cast<TButton*>(widget);
-      if (button == nullptr) throw Exception("only a button filters keys, not " + std::string(definition.name));
-      button->onKeyPress = [this, handler = definition.keyPress](char& key) {
-        Run([&] { (handlers_.*handler)(key); });
-      };
-    }
+    if (definition.keyPress != nullptr && definition.kind != ComponentKind::Button)
+      throw Exception("only a button filters keys, not " + std::string(definition.name));
   }
   for (const MenuItemDefinition& item : FormMenu()) {
     if (item.click == nullptr) continue;
@@ -228,9 +236,72 @@ void TForm1::BindEvents() {
   }
 }
 
+// Tab itself goes by the key rules; the toolkit's chain, which screen
+// readers and focus-chain walks follow, is kept the same. Each option shows
+// its state as at start.
 void TForm1::ArrangeTabOrder() {
-  const std::vector<Id> order = TabOrder();
-  for (std::size_t i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(WidgetOf(order[i]), WidgetOf(order[i + 1]));
+  for (std::size_t i = 0; i + 1 < tabOrder_.size(); ++i)
+    QWidget::setTabOrder(WidgetOf(tabOrder_[i]), WidgetOf(tabOrder_[i + 1]));
+  for (const OptionState& state : options_.States())
+    Built<TRadioButton>(state.option).Show(state.checked, state.tabStop);
+}
+
+void TForm1::ClickOption(Id option) {
+  const OptionGroups::Click click = options_.Clicked(option);
+  for (const OptionState& state : click.shown) Built<TRadioButton>(state.option).Show(state.checked, state.tabStop);
+  if (click.runHandler) Run([&] { (handlers_.*Definition(option).click)(); });
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return TForm::eventFilter(watched, event);
+  const std::optional<Id> focused = ComponentOf(watched);
+  if (!focused) return false;
+  bool taken = false;
+  Run([&] { taken = KeyPressed(*focused, static_cast<const QKeyEvent&>(*event)); });
+  return taken;
+}
+
+bool TForm1::KeyPressed(Id focused, const QKeyEvent& event) {
+  const KeyContext context{kQtKeys, tabOrder_, options_,
+                           [this](Id candidate) {
+                             const QWidget* widget = WidgetOf(candidate);
+                             return widget->isVisible() && widget->isEnabled();
+                           },
+                           focused};
+  const KeyAction action = WhatKeyDoes(context, KeyPressOf(event));
+  CarryOut(action, focused);
+  return action.taken;
+}
+
+// In the order the rules give: focus, check, click, key filter. The menu is
+// Qt's own.
+void TForm1::CarryOut(const KeyAction& action, Id focused) {
+  if (action.focus) {
+    QWidget* target = WidgetOf(*action.focus);
+    target->setFocus(Qt::TabFocusReason);
+    Scroller()->ensureWidgetVisible(target);
+    if (action.selectAll) Built<TEdit>(*action.focus).selectAll();
+  }
+  if (action.check) ClickOption(*action.check);
+  if (action.click) {
+    if (auto* button = qobject_cast<TButton*>(WidgetOf(*action.click))) {
+      button->click();
+    } else if (const ClickHandler click = Definition(*action.click).click) {
+      Run([&] { (handlers_.*click)(); });
+    }
+  }
+  if (action.filter) {
+    if (const KeyPressHandler filter = Definition(focused).keyPress) {
+      char key = *action.filter;
+      Run([&] { (handlers_.*filter)(key); });
+    }
+  }
+}
+
+std::optional<Id> TForm1::ComponentOf(const QObject* object) const {
+  const auto found = std::find(widgets_.begin(), widgets_.end(), object);
+  if (object == nullptr || found == widgets_.end()) return std::nullopt;
+  return static_cast<Id>(found - widgets_.begin());
 }
 
 void TForm1::ThrowNotNamed(std::string_view name) {

@@ -6,15 +6,21 @@
 #include <QHash>
 #include <QString>
 #include <array>
+#include <optional>
+#include <vector>
 
 #include "form/form1_handlers.h"
 #include "form/form_layout.h"
 #include "form/form_view.h"
+#include "form/key_rules.h"
 #include "form/menu_levels.h"
+#include "form/menu_state.h"
+#include "form/option_groups.h"
 #include "qt/t_form.h"
 #include "qt/utf8.h"
 
 class QAction;
+class QKeyEvent;
 class QMenu;
 class QMenuBar;
 
@@ -52,13 +58,24 @@ class TForm1 : public TForm, public FormView {
     return found;
   }
 
+ protected:
+  // Every key on a control of the window, before the control sees it.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void CreateComponents();
   void PlaceComponents();
   void CreateMenu();
   void BindEvents();
   void ArrangeTabOrder();
-  void AssignAccessLetters(MenuLevel level, const QList<QAction*>& entries);
+  // A drop-down's captions, with their letters once it has taken them.
+  void ShowCaptions(MenuEntry barEntry, const QList<QAction*>& entries);
+  bool KeyPressed(stelvaro::Component focused, const QKeyEvent& event);
+  void CarryOut(const KeyAction& action, stelvaro::Component focused);
+  // A click on an option, by whatever means: the group shows what its rule
+  // says, then the handler runs if it says so.
+  void ClickOption(stelvaro::Component option);
+  std::optional<stelvaro::Component> ComponentOf(const QObject* object) const;
   void Run(const std::function<void()>& handler) const { runHandler_(handler); }
   void FocusFirstTabStop();
   [[noreturn]] static void ThrowNotNamed(std::string_view name);
@@ -69,6 +86,9 @@ class TForm1 : public TForm, public FormView {
 
   HandlerRunner runHandler_;
   Form1Handlers handlers_;
+  OptionGroups options_;
+  MenuState menu_;
+  std::vector<stelvaro::Component> tabOrder_;
   std::array<QWidget*, kComponentCount> widgets_{};
   std::array<QAction*, kMenuEntryCount> actions_{};
   QHash<QString, QObject*> components_;

@@ -1,10 +1,8 @@
 #include "qt/t_panel.h"
 
-#include <QKeyEvent>
 #include <QPainter>
 
 #include "qt/bevel.h"
-#include "qt/keyboard_navigation.h"
 #include "qt/system_colours.h"
 
 namespace stelvaro {
@@ -25,11 +23,6 @@ void TPanel::paintEvent(QPaintEvent*) {
   DrawBevel(painter, rect(), light, dark);                         // outer, raised
   DrawBevel(painter, rect().adjusted(1, 1, -1, -1), dark, light);  // inner, lowered
   painter.fillRect(rect().adjusted(2, 2, -2, -2), palette().color(QPalette::Window));
-}
-
-// A panel holds the focus only when an arrow key brought it there; arrows move on.
-void TPanel::keyPressEvent(QKeyEvent* event) {
-  if (!HandleArrowKey(this, event)) QWidget::keyPressEvent(event);
 }
 
 }  // namespace stelvaro

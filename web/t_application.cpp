@@ -41,6 +41,28 @@ std::optional<std::string> LocaleDecimalPoint() {
   return std::nullopt;
 }
 
+// What stands for the system's right-to-left support: a language written
+// right to left among the user's, as Intl tells the direction of its script
+// (by the language where a browser does not tell).
+bool RightToLeftLanguagePreferred() {
+  const val languages = val::global("navigator")["languages"];
+  const int count = languages["length"].as<int>();
+  for (int i = 0; i < count; ++i) {
+    const val locale = val::global("Intl")["Locale"].new_(languages[i]);
+    const val info = locale["getTextInfo"].typeOf().as<std::string>() == "function" ? locale.call<val>("getTextInfo")
+                                                                                    : locale["textInfo"];
+    if (!info.isUndefined()) {
+      if (StringOf(info["direction"]) == "rtl") return true;
+      continue;
+    }
+    static constexpr std::string_view kRightToLeft[] = {"ar", "dv", "fa", "he", "iw", "ps", "sd", "ug", "ur", "yi"};
+    const std::string language = StringOf(locale["language"]);
+    for (const std::string_view rtl : kRightToLeft)
+      if (language == rtl) return true;
+  }
+  return false;
+}
+
 TApplication::TApplication()
     : title_(ApplicationTitle(LoadedProgramPath(), "/", LocaleLowerCase)),
       separator_(SeparatorFromLocale(LocaleDecimalPoint())) {}
@@ -53,6 +75,7 @@ TForm1& TApplication::CreateForm() {
   box_ = std::make_unique<ErrorBox>(title_, [this] { mainForm_->FocusFirstTabStop(); });
   mainForm_->SetErrorBox(*box_);
   mainForm_->LoadDefinition();
+  mainForm_->SetMenuReadingOrder(MenuBarReadingOrder(RightToLeftLanguagePreferred()));
   return *mainForm_;
 }
 
@@ -72,7 +95,9 @@ void TApplication::ReportError(std::exception_ptr error) {
 
 void TApplication::LanguageChanged() {
   separator_ = SeparatorFromLocale(LocaleDecimalPoint());
-  if (mainForm_) mainForm_->SetDecimalSeparator(separator_);
+  if (!mainForm_) return;
+  mainForm_->SetDecimalSeparator(separator_);
+  mainForm_->SetMenuReadingOrder(MenuBarReadingOrder(RightToLeftLanguagePreferred()));
 }
 
 void TApplication::SchemeChanged() {

@@ -19,6 +19,8 @@ std::optional<std::string> ProgramPath();
 
 // The decimal separator as Intl formats 1.5 for the user's languages, or nothing.
 std::optional<std::string> LocaleDecimalPoint();
+// Whether a language written right to left is among the user's.
+bool RightToLeftLanguagePreferred();
 
 class TApplication {
  public:
@@ -29,8 +31,8 @@ class TApplication {
   TForm1& CreateForm();
   void RunHandler(const std::function<void()>& handler);
   void ReportError(std::exception_ptr error);
-  // The browser's languages changed: the separator read again; texts already
-  // shown stay as they are.
+  // The browser's languages changed: the separator and the menu bar's
+  // reading order read again; texts already shown stay as they are.
   void LanguageChanged();
   // The colour scheme changed (dark, forced colours).
   void SchemeChanged();

@@ -95,7 +95,7 @@ TForm1::TForm1(HINSTANCE instance, HWND owner, HandlerRunner runHandler, char se
     scrolling_.emplace(window_, fonts_.TextHeight());
     MeasureContent();
     dialogKeys_.emplace(
-        window_, controls_, [this](Component button) { Run(Definition(button).click); },
+        window_, controls_, options_, [this](Component button) { Run(Definition(button).click); },
         [this](Component option) { ClickOption(option); });
   } catch (...) {
     // No window may outlive the object that answers its messages.
@@ -120,7 +120,7 @@ void TForm1::CreateComponents(std::span<const std::uint8_t> bannerJpeg) {
     SetKind(child, definition.kind);
     // Kept in step with the tab order's rule for programs outside, which read
     // the style; an option becomes a tab stop once checked.
-    if (IsTabStop(definition.id, false)) child.style |= WS_TABSTOP;
+    if (IsTabStop(definition.id, options_, kWin32Keys)) child.style |= WS_TABSTOP;
     child.parent = ParentOf(definition);
     child.id = ControlIdOf(definition.id);
     child.text = Widen(definition.kind == ComponentKind::Image ? definition.accessibleName : definition.caption);
@@ -208,18 +208,16 @@ void TForm1::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (Definition(*component).kind == ComponentKind::RadioButton) ClickOption(*component);
 }
 
-// An option becoming checked becomes the group's tab stop, unchecks the others
-// of its group, then runs its handler; a checked one clicked changes nothing.
+// The group shows what its rule says, then the handler runs if it says so.
 void TForm1::ClickOption(Component option) {
-  if (controls_.IsChecked(option)) return;
-  for (const Component member : OptionGroupOf(option)) {
-    HWND button = ControlOf(member);
-    const bool chosen = member == option;
-    SendMessageW(button, BM_SETCHECK, chosen ? BST_CHECKED : BST_UNCHECKED, 0);
+  const OptionGroups::Click click = options_.Clicked(option);
+  for (const OptionState& state : click.shown) {
+    HWND button = ControlOf(state.option);
+    SendMessageW(button, BM_SETCHECK, state.checked ? BST_CHECKED : BST_UNCHECKED, 0);
     const LONG_PTR style = GetWindowLongPtrW(button, GWL_STYLE) & ~static_cast<LONG_PTR>(WS_TABSTOP);
-    SetWindowLongPtrW(button, GWL_STYLE, IsTabStop(member, chosen) ? (style | WS_TABSTOP) : style);
+    SetWindowLongPtrW(button, GWL_STYLE, state.tabStop ? (style | WS_TABSTOP) : style);
   }
-  Run(Definition(option).click);
+  if (click.runHandler) Run(Definition(option).click);
 }
 
 // Characters typed on the Go button reach its key filter, which may swallow
@@ -227,17 +225,18 @@ void TForm1::ClickOption(Component option) {
 LRESULT CALLBACK TForm1::GoButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                       DWORD_PTR data) {
   auto* form = reinterpret_cast<TForm1*>(data);
-  if (message != WM_CHAR) return DefSubclassProc(window, message, wParam, lParam);
+  if (message != WM_CHAR || !form->dialogKeys_) return DefSubclassProc(window, message, wParam, lParam);
+  const std::optional<char> typed = form->dialogKeys_->FilterCharacter(window, wParam);
+  if (!typed) return DefSubclassProc(window, message, wParam, lParam);
   const KeyPressHandler filter = Definition(*form->controls_.ComponentOf(window)).keyPress;
-  // Beyond ASCII none of the characters the filter lets through.
-  char key = wParam < 0x80 ? static_cast<char>(wParam) : '\x7f';
+  char key = *typed;
   bool passed = false;
   form->runHandler_([&] {
     (form->handlers_.*filter)(key);
     passed = true;
   });
   if (!passed || key == '\0') return 0;
-  return DefSubclassProc(window, message, wParam < 0x80 ? static_cast<WPARAM>(key) : wParam, lParam);
+  return DefSubclassProc(window, message, static_cast<WPARAM>(static_cast<unsigned char>(key)), lParam);
 }
 
 LRESULT TForm1::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -102,7 +102,7 @@ TEST_F(OptionGroups, AClickAnywhereInAnOptionsRectangleChecksIt) {
       // Another option of the group checked first, so that the click has something to do.
       for (TRadioButton* sibling : options) {
         if (sibling->parentWidget() == option->parentWidget() && sibling != expected) {
-          sibling->setChecked(true);
+          sibling->click();  // through the window, as a click would
           break;
         }
       }
