@@ -23,7 +23,9 @@ std::string ErrorMessage(const CalculationError& error, const InputTexts& texts)
 
 void RaiseCalculationError(const CalculationError& error, const InputTexts& texts) {
   if (error.kind == CalculationError::Kind::Overflow) throw EOverflow(error.inputs.ToVector());
-  throw EConvertError(ErrorMessage(error, texts), error.inputs[0]);
+  // The rejected text stands right after the opening quote.
+  const QuotedSpan quoted{1, texts.at(IndexOf(error.inputs[0])).size()};
+  throw EConvertError(ErrorMessage(error, texts), error.inputs[0], quoted);
 }
 
 }  // namespace stelvaro

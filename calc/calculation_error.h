@@ -30,7 +30,8 @@ struct CalculationError {
 std::string ErrorMessage(const CalculationError& error, const InputTexts& texts);
 
 // The error as the exception the window's error reporter shows: EConvertError
-// naming the rejected input, or EOverflow naming the inputs.
+// naming the rejected input and where its text stands in the message, or
+// EOverflow naming the inputs.
 [[noreturn]] void RaiseCalculationError(const CalculationError& error, const InputTexts& texts);
 
 }  // namespace stelvaro

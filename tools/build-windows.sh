@@ -64,7 +64,9 @@ cp "$stage/Stelvaro.exe" "$stage/stelvaro-calc.exe" "$stage/LICENSE.txt" "$stage
 touch -d "@$(git -C "$root" log -1 --format=%ct 2>/dev/null || date +%s)" "$out/zip/Stelvaro" "$out/zip/Stelvaro/"*
 (cd "$out/zip" && TZ=UTC zip -q -X -r "$zip" Stelvaro)
 
-makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DOUTFILE="$setup" "$root/resources/windows/stelvaro.nsi"
+copyright=$(grep -m 1 '^Copyright ' "$root/LICENSE")
+makensis -V2 -DVERSION="$version" -DCOPYRIGHT="$copyright" -DSTAGE="$stage" -DOUTFILE="$setup" \
+  "$root/resources/windows/stelvaro.nsi"
 
 echo "Windows programs: $out/build/win32/Stelvaro.exe $out/build/cli/stelvaro-calc.exe"
 echo "Portable archive: $zip"

@@ -93,6 +93,7 @@ STELVARO_JOBS=$jobs ./tools/build-windows.sh build-windows
 ) || status=1
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/build/CMakeCache.txt)
 ./tests/package/installer_test.sh "build-windows/stelvaro-$version-windows-x64-setup.exe" \
-  build-windows/build/cli/stelvaro-calc.exe build-windows/build/win32/Stelvaro.exe || status=1
+  build-windows/build/cli/stelvaro-calc.exe build-windows/build/win32/Stelvaro.exe \
+  build-windows/build/tests/win32/version_probe.exe || status=1
 echo "Windows stage: $((SECONDS - windows_start)) s"
 exit "$status"

@@ -207,12 +207,14 @@ TEST(GoLines, TheCommaFactorsFailUnderThePointAndThePointOnesRead) {
 
 // The handlers' errors are the exceptions the error reporter shows.
 TEST(RaiseCalculationError, GivesTheReportersExceptions) {
-  const Texts texts{"abc", "", "", "", ""};
+  const Texts texts{"abcd", "", "", "", ""};
   try {
     RaiseCalculationError({CalculationError::Kind::NotANumber, {kWrist}}, texts.View());
   } catch (const EConvertError& error) {
-    EXPECT_EQ(error.Message(), "'abc' is not a valid floating point value");
+    EXPECT_EQ(error.Message(), "'abcd' is not a valid floating point value");
     EXPECT_EQ(error.RejectedInput(), kWrist);
+    ASSERT_TRUE(error.RejectedText());
+    EXPECT_EQ(error.Message().substr(error.RejectedText()->at, error.RejectedText()->size), "abcd");
   }
   try {
     RaiseCalculationError({CalculationError::Kind::Overflow, {kWeight, kCalories}}, texts.View());

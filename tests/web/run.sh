@@ -11,7 +11,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 python=${PYTHON:-/usr/bin/python3}
 status=0
 export STELVARO_WEB_BUILD=${2:-}
-for test in scenario keyboard error_box layout accessibility offline; do
+for test in scenario keyboard error_box layout touch text_size accessibility offline; do
   echo "== $test"
   "$python" "$here/${test}_test.py" "$site" || status=1
 done
