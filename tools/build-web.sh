@@ -4,7 +4,8 @@
 # worker. Any static web server serves the folder, e.g.
 #   python3 -m http.server -b 127.0.0.1 -d SITE_DIR 8000
 # (build-web/site, say, which git ignores with the build folder)
-# Also builds stelvaro-calc for node (BUILD_DIR/cli/stelvaro-calc.js).
+# Also builds stelvaro-calc for node (BUILD_DIR/cli/stelvaro-calc.js) and
+# the page's tests (ctest --test-dir BUILD_DIR; CMake preset web).
 # Usage: build-web.sh SITE_DIR [BUILD_DIR]   (needs: install-deps.sh web)
 set -euo pipefail
 site=${1:?usage: build-web.sh SITE_DIR [BUILD_DIR]}
@@ -14,9 +15,11 @@ build=${2:-$root/build-web}
 # machine's node is not Debian's own.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
-emcmake cmake -S "$root" -B "$build" -G Ninja -C "$root/cmake/emscripten-cache.cmake" -DCMAKE_BUILD_TYPE=MinSizeRel \
+mkdir -p "$site"
+site=$(cd "$site" && pwd)
+cmake --preset web -S "$root" -B "$build" -DSTELVARO_WEB_SITE="$site" -DSTELVARO_TESTS="${STELVARO_TESTS:-ON}" \
   -DSTELVARO_WERROR="${STELVARO_WERROR:-OFF}" >/dev/null
-cmake --build "$build" -j 2
+cmake --build "$build" -j "$(nproc)"
 
 mkdir -p "$site/icons"
 cp "$build/web/stelvaro.js" "$build/web/stelvaro.wasm" "$root/web/manifest.webmanifest" "$root/resources/banner.jpg" \
