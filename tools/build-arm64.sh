@@ -26,7 +26,8 @@ fi
 cmake --preset arm64 -B "$dir" -DSTELVARO_ARM64_SYSROOT="$sysroot" -DSTELVARO_TESTS="${STELVARO_TESTS:-ON}" \
   -DSTELVARO_WERROR="${STELVARO_WERROR:-OFF}" >/dev/null
 cmake --build "$dir" -j "$(nproc)"
-(cd "$dir" && cpack -G DEB >/dev/null)
+# The package's archive members get their modes from the umask: Debian's.
+(cd "$dir" && umask 022 && cpack -G DEB >/dev/null)
 
 echo "arm64 build in $dir:"
 echo "  the window:    $dir/qt/Stelvaro"

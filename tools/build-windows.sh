@@ -30,8 +30,11 @@ cmake --preset windows -S "$root" -B "$out/build" -DSTELVARO_TESTS="${STELVARO_T
   -DJPEG_LIBRARY="$jpeg/lib/libjpeg.a" >/dev/null
 cmake --build "$out/build" -j "$jobs"
 version=$(stelvaro_cmake_cache "$out/build" CMAKE_PROJECT_VERSION)
-# (outside a git checkout, now: a zip holds no date before 1980)
-epoch=${SOURCE_DATE_EPOCH:-$(stelvaro_source_date_epoch "$root" "$(date +%s)")}
+# The time strip writes into the programs' headers and every file's in the
+# packages: the last commit's (outside a git checkout, now: a zip holds no
+# date before 1980).
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(stelvaro_source_date_epoch "$root" "$(date +%s)")}
+export SOURCE_DATE_EPOCH
 
 # What both packages hold, the texts with Windows line ends for Notepad.
 stage=$out/stage
@@ -64,14 +67,15 @@ rm -f "$zip" "$setup"
 # The same time on every file (the installer keeps each file's too), the
 # same permissions and the same order, so that the same sources give the same
 # archive and installer.
-touch -d "@$epoch" "$stage"/*
+touch -d "@$SOURCE_DATE_EPOCH" "$stage"/*
 chmod 644 "$stage"/*
 chmod 755 "$stage"/*.exe
 # One folder in the archive.
 mkdir -p "$out/zip/Stelvaro"
 rm -f "$out/zip/Stelvaro/"*
 cp -p "$stage/Stelvaro.exe" "$stage/stelvaro-calc.exe" "$stage/LICENSE.txt" "$stage/README.txt" "$out/zip/Stelvaro/"
-touch -d "@$epoch" "$out/zip/Stelvaro"
+chmod 755 "$out/zip/Stelvaro"
+touch -d "@$SOURCE_DATE_EPOCH" "$out/zip/Stelvaro"
 (cd "$out/zip" && find Stelvaro | LC_ALL=C sort | TZ=UTC zip -q -X -@ "$zip")
 
 makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DOUTFILE="$setup" "$root/resources/windows/stelvaro.nsi"

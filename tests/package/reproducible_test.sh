@@ -33,12 +33,14 @@ build_everything() {
     cd "$tree"
     cmake --preset package >/dev/null
     cmake --build --preset package
-    cpack --preset package
+    # (with Debian's umask, as a user's: the package's archive members take
+    # their modes from it)
+    (umask 022 && cpack --preset package)
     ./tools/build-arm64.sh build-arm64
     ./tools/build-windows.sh build-windows
     ./tools/build-web.sh build-web/site build-web
   ) >"$tree.log" 2>&1 || {
-    tail -n 40 "$tree.log"
+    tail -n 40 "$tree.log" >&2
     echo "the build in $tree failed (its log: $tree.log)"
     return 1
   }
