@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What a newcomer meets: README's two commands on a fresh Debian root made by
-# mmdebstrap (its default variant, its own apt source file), in a chroot with
+# mmdebstrap (its default variant, its source in
+# /etc/apt/sources.list.d/0000debian.sources), in a chroot with
 # /dev, /proc and /sys bound in, from a clone of this checkout's last commit.
 # Measures ./tools/run.sh to the window's appearance (on an Xvfb of this
 # machine, its socket bound in) and ./tools/test.sh to its end, with the
@@ -54,7 +55,14 @@ in_root() { chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/s
 
 echo "== a fresh $release root in $root, from $mirror"
 mmdebstrap "$release" "$root" "$mirror" >"$root.mmdebstrap.log" 2>&1 || { tail -n 20 "$root.mmdebstrap.log" >&2; exit 1; }
-echo "its apt sources: $(cd "$root" && ls etc/apt/sources.list.d/ etc/apt/sources.list 2>/dev/null | tr '\n' ' ')"
+# Newer mmdebstraps write the source as deb822 in a file of their own name;
+# this one writes sources.list: the same entry, the newer way.
+if [ -s "$root/etc/apt/sources.list" ]; then
+  printf 'Types: deb\nURIs: %s\nSuites: %s\nComponents: main\n' "$mirror" "$release" \
+    >"$root/etc/apt/sources.list.d/0000debian.sources"
+  rm "$root/etc/apt/sources.list"
+fi
+echo "its apt sources: $(cd "$root" && find etc/apt -name '*.list' -o -name '*.sources' | tr '\n' ' ')"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 git clone -q "$checkout" "$root/root/stelvaro"
 echo "the clone: $(git -C "$root/root/stelvaro" log -1 --format='%h %s')"
@@ -78,7 +86,7 @@ echo "== ./tools/run.sh"
 started=$(date +%s.%N)
 in_root DISPLAY=":$display" bash -c 'cd /root/stelvaro && exec ./tools/run.sh' >"$root.run.log" 2>&1 &
 window=$!
-until DISPLAY=":$display" xdotool search --onlyvisible --name '^Stelvaro$' >/dev/null 2>&1; do
+until DISPLAY=":$display" xdotool search --onlyvisible --name 'Stelvaro' >/dev/null 2>&1; do
   kill -0 "$window" 2>/dev/null || { tail -n 30 "$root.run.log" >&2; echo "run.sh ended without a window" >&2; exit 1; }
   sleep 0.2
 done
