@@ -53,7 +53,7 @@ stelvaro_apt_sources() {
   } | while IFS= read -r file; do
     case $file in
       *.sources) stelvaro_deb822_entries <"$file" ;;
-      *) sed -e 's/#.*//' "$file" | awk '$1 == "deb"' ;;
+      *) sed -e 's/#.*//' -e 's/[[:space:]]*$//' "$file" | awk '$1 == "deb"' ;;
     esac
   done | awk -v release="$release" '{
     # The suite is the field after the URI (options in brackets come first).
