@@ -32,6 +32,7 @@
 #   STELVARO_FAIL_STAGE=STAGE makes that stage fail at its start (to see that
 #   the others still run and the run fails).
 set -euo pipefail
+self=$(cd "$(dirname "$0")" && pwd)/$(basename "$0")
 cd "$(dirname "$0")/.."
 # shellcheck source=tools/helpers.sh
 source tools/helpers.sh
@@ -208,7 +209,7 @@ for stage in "${stages[@]}"; do
   echo "== $stage"
   started=$SECONDS
   code=0
-  "$0" --run-stage "$stage" || code=$?
+  "$self" --run-stage "$stage" || code=$?
   seconds=$((SECONDS - started))
   read -r passed failures skipped < <(count "$stage")
   if [ "$code" -ne 0 ]; then
