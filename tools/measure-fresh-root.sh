@@ -48,6 +48,8 @@ bind() {
   mount --make-rslave "$root$2"
   mounted+=("$root$2")
 }
+# What apt said it fetched and would take on disk, as in a log.
+apt_sizes() { grep -h -o -E 'Need to get [0-9.,]+ [kMG]B|After this operation, [0-9.,]+ [kMG]B' "$1" | paste -sd ';' -; }
 installed() { dpkg-query --admindir="$root/var/lib/dpkg" -W -f '${Status}\n' | grep -c ' installed$'; }
 # The root's size without the clone and its build folders.
 root_mib() { du -sxm --exclude="$root/root/stelvaro" "$root" | cut -f1; }
@@ -98,6 +100,7 @@ packages_run=$(installed)
 size_run=$(root_mib)
 printf 'run.sh: the window after %.0f s; %d packages added (%d MiB)\n' "$(awk "BEGIN { print $shown - $started }")" \
   $((packages_run - packages_before)) $((size_run - size_before))
+echo "  apt: $(apt_sizes "$root.run.log")"
 
 echo "== ./tools/test.sh"
 started=$SECONDS
@@ -110,6 +113,7 @@ sed -n '/^stage  *result/,$p' "$root.test.log"
 printf 'test.sh: status %d after %d min %d s; %d packages added in all (%d MiB), the build folders %s\n' "$code" \
   $((seconds / 60)) $((seconds % 60)) $((packages_test - packages_before)) $((size_test - size_before)) \
   "$(du -sh "$root/root/stelvaro" | cut -f1)"
+echo "  apt: $(apt_sizes "$root.test.log")"
 
 echo "== STELVARO_FAIL_STAGE=no-window ./tools/test.sh no-window sanitize"
 failed_code=0
