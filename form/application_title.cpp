@@ -1,5 +1,7 @@
 #include "form/application_title.h"
 
+#include "form/file_name.h"
+
 namespace stelvaro {
 namespace {
 
@@ -19,8 +21,7 @@ std::size_t PrefixOfCodePoints(std::string_view text, std::size_t count) {
 }  // namespace
 
 std::string ApplicationTitle(std::string_view executablePath, std::string_view separators, const LowerCase& lowerCase) {
-  std::string_view name = executablePath;
-  if (const auto slash = name.find_last_of(separators); slash != std::string_view::npos) name.remove_prefix(slash + 1);
+  std::string_view name = FileNameOf(executablePath, separators);
   if (const auto dot = name.find('.'); dot != std::string_view::npos) name = name.substr(0, dot);
   name = name.substr(0, PrefixOfCodePoints(name, kTitleLimit));
   const std::size_t first = PrefixOfCodePoints(name, 1);

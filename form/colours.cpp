@@ -14,14 +14,32 @@ double Linear(std::uint8_t channel) {
 
 }  // namespace
 
-Rgb PanelColour(Colour colour, const SchemeColours& scheme) {
+ColourSource PanelColourSource(Colour colour) {
   switch (colour) {
-    case Colour::InfoBk: return scheme.infoBk;
+    case Colour::InfoBk: return SchemeColour::InfoBk;
     case Colour::Silver: return kSilver;
     case Colour::BtnFace:
     case Colour::Inherited: break;
   }
-  return scheme.btnFace;
+  return SchemeColour::BtnFace;
+}
+
+Rgb ColourOf(SchemeColour colour, const SchemeColours& scheme) {
+  switch (colour) {
+    case SchemeColour::BtnFace: return scheme.btnFace;
+    case SchemeColour::InfoBk: return scheme.infoBk;
+    case SchemeColour::WindowText: return scheme.windowText;
+    case SchemeColour::Window: return scheme.window;
+    case SchemeColour::BtnHighlight: return scheme.btnHighlight;
+    case SchemeColour::BtnShadow: break;
+  }
+  return scheme.btnShadow;
+}
+
+Rgb PanelColour(Colour colour, const SchemeColours& scheme) {
+  const ColourSource source = PanelColourSource(colour);
+  if (const auto* fixed = std::get_if<Rgb>(&source)) return *fixed;
+  return ColourOf(std::get<SchemeColour>(source), scheme);
 }
 
 double RelativeLuminance(Rgb colour) {

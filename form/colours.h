@@ -7,6 +7,7 @@
 // carry meaning 3 : 1).
 
 #include <cstdint>
+#include <variant>
 
 #include "form/form_layout.h"
 
@@ -30,7 +31,18 @@ struct SchemeColours {
   Rgb btnHighlight, btnShadow;  // bevels
 };
 
-// A panel's face: its design colour under the scheme; silver stays silver.
+// The scheme's colours by what they colour, for a front end that names them
+// in its own terms (CSS system colours, say).
+enum class SchemeColour { BtnFace, InfoBk, WindowText, Window, BtnHighlight, BtnShadow };
+
+// Where a design colour comes from: a colour of the scheme, or a fixed one.
+using ColourSource = std::variant<SchemeColour, Rgb>;
+
+// A panel's face as the design names it: a scheme's colour; silver stays
+// silver; the window's colour when it has none of its own.
+ColourSource PanelColourSource(Colour colour);
+Rgb ColourOf(SchemeColour colour, const SchemeColours& scheme);
+// A panel's face under the scheme.
 Rgb PanelColour(Colour colour, const SchemeColours& scheme);
 
 inline constexpr double kMinimumTextContrast = 4.5;

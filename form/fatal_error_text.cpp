@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "calc/errors.h"
+#include "form/file_name.h"
+
 namespace stelvaro {
 
 std::string FatalErrorText(std::string_view className, std::string_view module, const void* address,
@@ -13,6 +16,13 @@ std::string FatalErrorText(std::string_view className, std::string_view module, 
   text.append(message);
   if (!message.empty() && message.back() != '.') text.push_back('.');
   return text;
+}
+
+std::string FatalErrorText(const std::exception& error, std::string_view programPath, std::string_view separators,
+                           const void* address) {
+  const auto* own = dynamic_cast<const Exception*>(&error);
+  return FatalErrorText(own != nullptr ? own->ClassName() : std::string_view("Exception"),
+                        FileNameOf(programPath, separators), address, error.what());
 }
 
 }  // namespace stelvaro

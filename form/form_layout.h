@@ -20,6 +20,38 @@ enum class ComponentKind { Label, Image, Button, Edit, Panel, RadioButton };
 
 enum class Colour { Inherited, BtnFace, InfoBk, Silver };
 
+// What a control is for in this window, which its kind alone does not say:
+// an arrangement or a screen reader goes by it.
+enum class ControlRole {
+  Prompt,            // a bold label naming the measurement field beside it
+  GroupCaption,      // a label naming the options group under it
+  Banner,            // the picture, a link
+  Command,           // a push button
+  MeasurementField,  // an edit field the user types a measurement into
+  FactorField,       // a hidden edit field an option writes its factor into
+  ResultsPanel,      // a panel of result lines
+  ResultLine,        // a label a calculation writes
+  OptionsGroup,      // a panel holding one group of options
+  Option,            // an option of its group
+};
+
+// The kind of control each role is played by.
+constexpr ComponentKind KindOf(ControlRole role) {
+  switch (role) {
+    case ControlRole::Prompt:
+    case ControlRole::GroupCaption:
+    case ControlRole::ResultLine: return ComponentKind::Label;
+    case ControlRole::Banner: return ComponentKind::Image;
+    case ControlRole::Command: return ComponentKind::Button;
+    case ControlRole::MeasurementField:
+    case ControlRole::FactorField: return ComponentKind::Edit;
+    case ControlRole::ResultsPanel:
+    case ControlRole::OptionsGroup: return ComponentKind::Panel;
+    case ControlRole::Option: break;
+  }
+  return ComponentKind::RadioButton;
+}
+
 // Every component of the window, in creation order.
 enum class Component {
   Label1,
@@ -73,6 +105,7 @@ struct ComponentDefinition {
   Component id;
   std::string_view name;  // the design name, which the front end's control carries
   ComponentKind kind;
+  ControlRole role;
   std::optional<Component> parent;  // always a panel created earlier
   int left, top, width, height;
   int tabOrder;  // -1 for labels and the picture

@@ -12,17 +12,13 @@
 //    handlers catch nothing;
 //  - implements the calls below. Texts are UTF-8, shown as plain text.
 
-#include <functional>
 #include <string>
 #include <string_view>
 
 #include "form/form_layout.h"
+#include "form/handler_runner.h"
 
 namespace stelvaro {
-
-// How a front end runs an event handler: whatever the handler raises goes to
-// the application's error reporter, never through the toolkit's own frames.
-using HandlerRunner = std::function<void(const std::function<void()>&)>;
 
 class FormView {
  public:

@@ -9,7 +9,7 @@ constexpr bool IsCandidate(char c) {
   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-constexpr unsigned char Folded(char c) { return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); }
+constexpr unsigned char Folded(char c) { return static_cast<unsigned char>(FoldedLetter(c)); }
 
 }  // namespace
 

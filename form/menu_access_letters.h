@@ -11,6 +11,9 @@
 
 namespace stelvaro {
 
+// A letter as access letters are matched: ASCII capitals folded to small.
+constexpr char FoldedLetter(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 // The index of the chosen character in each caption, or nothing.
 std::vector<std::optional<std::size_t>> AccessLetterPositions(std::span<const std::string_view> captions);
 

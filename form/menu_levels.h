@@ -1,12 +1,9 @@
 #pragma once
 // The menu by levels: the bar, and one drop-down under each bar entry that has
-// entries. Each level takes its access letters as a whole (see
-// form/menu_access_letters.h): the bar's when it is built, a drop-down's when
-// it first opens, so that a front end shows each caption as the design does at
-// every moment.
+// entries. Each level takes its access letters as a whole (form/menu_state.h
+// keeps them): the bar's when it is built, a drop-down's when it first opens.
 
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "form/form_layout.h"
@@ -25,12 +22,5 @@ bool HasEntries(MenuEntry entry);
 // Whether a level's letters are assigned as the menu is built; otherwise at
 // the level's first opening, before it shows.
 constexpr bool LettersAtBuild(MenuLevel level) { return !level.has_value(); }
-
-// The captions of a level with their letters marked by '&', in menu order.
-std::vector<std::string> CaptionsWithLetters(MenuLevel level);
-
-// An entry's caption as the menu is built: with its letter where its level
-// takes them at build, else with none yet.
-std::string CaptionAtBuild(MenuEntry entry);
 
 }  // namespace stelvaro

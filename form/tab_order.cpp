@@ -20,31 +20,35 @@ bool IsOption(Component component) { return Definition(component).kind == Compon
 
 }  // namespace
 
-std::vector<Component> TabOrder() {
+std::vector<Component> TabOrder(const KeyboardConvention& convention) {
   std::vector<Component> order;
   for (const ComponentDefinition* control : ChildrenInTabOrder(kOnWindow)) {
     order.push_back(control->id);
     for (const ComponentDefinition* child : ChildrenInTabOrder(control->id)) order.push_back(child->id);
   }
+  if (convention.bannerTakesFocus) {
+    for (const ComponentDefinition& definition : FormComponents())
+      if (definition.kind == ComponentKind::Image) order.push_back(definition.id);
+  }
   return order;
 }
 
-bool IsTabStop(Component component, bool checked) {
+bool IsTabStop(Component component, const OptionGroups& options, const KeyboardConvention& convention) {
   switch (Definition(component).kind) {
     case ComponentKind::Button:
     case ComponentKind::Edit: return true;
-    case ComponentKind::RadioButton: return checked;
+    case ComponentKind::RadioButton: return options.IsTabStop(component);
+    case ComponentKind::Image: return convention.bannerTakesFocus;
     case ComponentKind::Label:
-    case ComponentKind::Image:
     case ComponentKind::Panel: return false;
   }
   return false;
 }
 
-std::optional<Component> NextTabStop(std::optional<Component> focused, bool forward,
+std::optional<Component> NextTabStop(std::span<const Component> order, std::optional<Component> focused, bool forward,
                                      const std::function<bool(Component)>& usableStop) {
-  const std::vector<Component> order = TabOrder();
   const std::size_t count = order.size();
+  if (count == 0) return std::nullopt;
   const auto at = focused ? std::find(order.begin(), order.end(), *focused) : order.end();
   const std::size_t start =
       at == order.end() ? (forward ? count - 1 : 0) : static_cast<std::size_t>(at - order.begin());
@@ -53,14 +57,6 @@ std::optional<Component> NextTabStop(std::optional<Component> focused, bool forw
     if (usableStop(candidate)) return candidate;
   }
   return std::nullopt;
-}
-
-std::vector<Component> OptionGroupOf(Component option) {
-  const std::optional<Component> parent = Definition(option).parent;
-  std::vector<Component> group;
-  for (const ComponentDefinition& definition : FormComponents())
-    if (definition.kind == ComponentKind::RadioButton && definition.parent == parent) group.push_back(definition.id);
-  return group;
 }
 
 std::optional<Component> ArrowTarget(Component focused, bool forward, const std::function<bool(Component)>& usable) {

@@ -5,19 +5,15 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "calc/errors.h"
+#include "qt/utf8.h"
 
 namespace stelvaro {
 
-void ReportFatalError(const std::exception& error, std::string_view module) {
-  const void* address = __builtin_return_address(0);
-  const auto* own = dynamic_cast<const Exception*>(&error);
-  const std::string text =
-      FatalErrorText(own ? own->ClassName() : std::string_view("Exception"), module, address, error.what());
+void ReportFatalError(const std::exception& error, std::string_view programPath) {
+  const std::string text = FatalErrorText(error, programPath, "/", __builtin_return_address(0));
   std::fprintf(stderr, "%s\n", text.c_str());
   if (qApp != nullptr) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"), QString::fromStdString(text),
-                    QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, ToQString(kFatalErrorCaption), ToQString(text), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
   }

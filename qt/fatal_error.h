@@ -10,10 +10,10 @@
 
 namespace stelvaro {
 
-// Builds the text for the error and shows it; needs a running QApplication for
+// Builds the text for the error in the program at `programPath` and shows it; needs a running QApplication for
 // the box. The address is where start-up was given up: the code that called
 // this, which is why it is never inlined.
-[[gnu::noinline]] void ReportFatalError(const std::exception& error, std::string_view module);
+[[gnu::noinline]] void ReportFatalError(const std::exception& error, std::string_view programPath);
 
 // When no display can be opened, a plain line on standard error and exit code
 // 1, instead of the toolkit's abort. Returns whether a display is likely there.

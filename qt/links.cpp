@@ -1,4 +1,5 @@
 #include "qt/links.h"
+#include "qt/utf8.h"
 
 #include <QDesktopServices>
 #include <QString>
@@ -8,8 +9,7 @@ namespace stelvaro {
 
 void OpenLink(std::string_view address) {
   // The result is not looked at: nothing is shown when no program takes the link.
-  QDesktopServices::openUrl(
-      QUrl(QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size())), QUrl::StrictMode));
+  QDesktopServices::openUrl(QUrl(ToQString(address), QUrl::StrictMode));
 }
 
 }  // namespace stelvaro

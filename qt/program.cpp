@@ -9,6 +9,7 @@
 #include "qt/fatal_error.h"
 #include "qt/t_application.h"
 #include "qt/t_form1.h"
+#include "qt/utf8.h"
 
 namespace stelvaro {
 namespace {
@@ -44,7 +45,7 @@ int RunProgram(int& argc, char** argv, const std::function<void(TApplication&)>&
   try {
     application.CreateForm();
   } catch (const std::exception& error) {
-    ReportFatalError(error, QApplication::applicationFilePath().section(QLatin1Char('/'), -1).toStdString());
+    ReportFatalError(error, ToUtf8(QApplication::applicationFilePath()));
     return 1;
   }
   if (beforeRun) beforeRun(application);

@@ -10,8 +10,6 @@
 
 namespace stelvaro {
 
-enum class SystemColour { BtnFace, InfoBk, Silver, WindowText, Window, BtnHighlight, BtnShadow };
-
 inline QColor ToQColor(Rgb colour) { return QColor(colour.red, colour.green, colour.blue); }
 
 inline Rgb ToRgb(const QColor& colour) {
@@ -20,24 +18,23 @@ inline Rgb ToRgb(const QColor& colour) {
           static_cast<std::uint8_t>(rgb.blue())};
 }
 
-inline QColor ColourOf(SystemColour colour, const QPalette& palette) {
+inline QColor ColourOf(SchemeColour colour, const QPalette& palette) {
   switch (colour) {
-    case SystemColour::BtnFace: return palette.color(QPalette::Button);
-    case SystemColour::InfoBk: return palette.color(QPalette::ToolTipBase);
-    case SystemColour::Silver: return ToQColor(kSilver);
-    case SystemColour::WindowText: return palette.color(QPalette::WindowText);
-    case SystemColour::Window: return palette.color(QPalette::Base);
-    case SystemColour::BtnHighlight: return palette.color(QPalette::Light);
-    case SystemColour::BtnShadow: return palette.color(QPalette::Dark);
+    case SchemeColour::BtnFace: return palette.color(QPalette::Button);
+    case SchemeColour::InfoBk: return palette.color(QPalette::ToolTipBase);
+    case SchemeColour::WindowText: return palette.color(QPalette::WindowText);
+    case SchemeColour::Window: return palette.color(QPalette::Base);
+    case SchemeColour::BtnHighlight: return palette.color(QPalette::Light);
+    case SchemeColour::BtnShadow: return palette.color(QPalette::Dark);
   }
   return {};
 }
 
 // The scheme as the window's rules take it.
 inline SchemeColours SchemeOf(const QPalette& palette) {
-  const auto rgb = [&](SystemColour colour) { return ToRgb(ColourOf(colour, palette)); };
-  return {rgb(SystemColour::BtnFace), rgb(SystemColour::InfoBk),       rgb(SystemColour::WindowText),
-          rgb(SystemColour::Window),  rgb(SystemColour::BtnHighlight), rgb(SystemColour::BtnShadow)};
+  const auto rgb = [&](SchemeColour colour) { return ToRgb(ColourOf(colour, palette)); };
+  return {rgb(SchemeColour::BtnFace), rgb(SchemeColour::InfoBk),       rgb(SchemeColour::WindowText),
+          rgb(SchemeColour::Window),  rgb(SchemeColour::BtnHighlight), rgb(SchemeColour::BtnShadow)};
 }
 
 // A caption's colour on `background`: the scheme's text colour where readable.

@@ -7,6 +7,7 @@
 #include "form/application_title.h"
 #include "form/error_box_text.h"
 #include "qt/t_form1.h"
+#include "qt/utf8.h"
 
 namespace stelvaro {
 
@@ -14,10 +15,8 @@ TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv),
       presenter_(std::make_unique<MessageBoxPresenter>()),
       separator_(ReadDecimalSeparator()) {
-  title_ = QString::fromStdString(
-      ApplicationTitle(QApplication::applicationFilePath().toStdString(), "/", [](std::string_view text) {
-        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toLower().toStdString();
-      }));
+  title_ = ToQString(ApplicationTitle(ToUtf8(QApplication::applicationFilePath()), "/",
+                                      [](std::string_view text) { return ToUtf8(ToQString(text).toLower()); }));
   setWindowIcon(QIcon(QStringLiteral(":/stelvaro/icons/stelvaro.ico")));
   // Who the window is for a dock or task bar: the desktop entry's id (the
   // Wayland app id), and one X11 class however the program was started (the
@@ -71,7 +70,7 @@ void TApplication::ReportError(std::exception_ptr error) {
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
   const std::optional<std::string> text = ErrorBoxTextFor(std::move(error));
   if (!text) return;  // EAbort: silent
-  presenter_->Show(title_, QString::fromStdString(*text));
+  presenter_->Show(title_, ToQString(*text));
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {

@@ -21,9 +21,9 @@ void TEdit::paintEvent(QPaintEvent* event) {
   const QPalette& colours = palette();
   // Outer edge: shadow above and left, highlight below and right; inner edge:
   // dark shadow above and left, button face below and right.
-  DrawBevel(painter, rect(), ColourOf(SystemColour::BtnShadow, colours), ColourOf(SystemColour::BtnHighlight, colours));
+  DrawBevel(painter, rect(), ColourOf(SchemeColour::BtnShadow, colours), ColourOf(SchemeColour::BtnHighlight, colours));
   DrawBevel(painter, rect().adjusted(1, 1, -1, -1), colours.color(QPalette::Shadow),
-            ColourOf(SystemColour::BtnFace, colours));
+            ColourOf(SchemeColour::BtnFace, colours));
 }
 
 }  // namespace stelvaro

@@ -18,7 +18,7 @@ TForm::TForm(int borderWidth, QWidget* parent) : QMainWindow(parent) {
   menuBar()->setNativeMenuBar(false);  // the bar belongs to the window, as designed
 
   QPalette windowColours = palette();
-  windowColours.setColor(QPalette::Window, ColourOf(SystemColour::BtnFace, palette()));
+  windowColours.setColor(QPalette::Window, ColourOf(SchemeColour::BtnFace, palette()));
   setPalette(windowColours);
 
   band_ = new QWidget(this);
@@ -40,16 +40,7 @@ TForm::TForm(int borderWidth, QWidget* parent) : QMainWindow(parent) {
   setCentralWidget(band_);
 }
 
-void TForm::UpdateContentExtent() {
-  int right = 0;
-  int bottom = 0;
-  for (QWidget* child : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (child->isHidden()) continue;
-    right = std::max(right, child->geometry().right() + 1);
-    bottom = std::max(bottom, child->geometry().bottom() + 1);
-  }
-  client_->setMinimumSize(right, bottom);
-}
+void TForm::SetContentExtent(const QSize& extent) { client_->setMinimumSize(extent); }
 
 void TForm::SetOuterFrame(const QRect& frame) {
   const QScreen* screen = QGuiApplication::screenAt(frame.topLeft());

@@ -27,9 +27,9 @@ class TForm : public QMainWindow {
   void SetOuterFrame(const QRect& frame);
   QRect OuterFrame() const { return outerFrame_; }
 
-  // The largest right and bottom edges among the visible controls: below
-  // this, the client area scrolls.
-  void UpdateContentExtent();
+  // How large the client area must be to show every control: below this,
+  // it scrolls.
+  void SetContentExtent(const QSize& extent);
 
  protected:
   bool event(QEvent* event) override;

@@ -2,19 +2,24 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <algorithm>
 #include <iterator>
 
 #include "calc/errors.h"
 #include "form/colours.h"
+#include "form/content_extent.h"
 #include "form/scaling.h"
 #include "form/stacking.h"
 #include "form/tab_order.h"
 #include "qt/drop_down_placement.h"
+#include "qt/key_press.h"
 #include "qt/links.h"
 #include "qt/right_to_left_support.h"
 #include "qt/screen_scaling.h"
@@ -25,13 +30,12 @@
 #include "qt/t_label.h"
 #include "qt/t_panel.h"
 #include "qt/t_radio_button.h"
+#include "qt/utf8.h"
 #include "qt/window_font.h"
 
 namespace stelvaro {
 
 namespace {
-
-QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QByteArray BannerBytes() {
   QFile file(QStringLiteral(":/stelvaro/banner.jpg"));
@@ -70,79 +74,18 @@ QWidget* NewControl(const ComponentDefinition& definition, QWidget* parent, cons
 
 using Id = Component;
 
-// Which member holds each component's control, one table per kind of
-// control; together they cover every component once, each under its own kind.
-template <typename T, ComponentKind Kind>
-struct MemberTable {
-  struct Row {
-    static constexpr ComponentKind kind = Kind;
-    Id id;
-    T* TForm1::*member;
-  };
-};
-template <typename Table, std::size_t N>
-using Members = std::array<typename Table::Row, N>;
-
-using LabelMembers = MemberTable<TLabel, ComponentKind::Label>;
-using ImageMembers = MemberTable<TImage, ComponentKind::Image>;
-using ButtonMembers = MemberTable<TButton, ComponentKind::Button>;
-using EditMembers = MemberTable<TEdit, ComponentKind::Edit>;
-using PanelMembers = MemberTable<TPanel, ComponentKind::Panel>;
-using OptionMembers = MemberTable<TRadioButton, ComponentKind::RadioButton>;
-
-constexpr Members<LabelMembers, 17> kLabelMembers = {{
-    {Id::Label1, &TForm1::Label1},
-    {Id::Label7, &TForm1::Label7},
-    {Id::Label11, &TForm1::Label11},
-    {Id::Label12, &TForm1::Label12},
-    {Id::Label13, &TForm1::Label13},
-    {Id::label3, &TForm1::label3},
-    {Id::Label4, &TForm1::Label4},
-    {Id::Label14, &TForm1::Label14},
-    {Id::Label15, &TForm1::Label15},
-    {Id::Label16, &TForm1::Label16},
-    {Id::Label17, &TForm1::Label17},
-    {Id::Label18, &TForm1::Label18},
-    {Id::Label19, &TForm1::Label19},
-    {Id::Label6, &TForm1::Label6},
-    {Id::Label8, &TForm1::Label8},
-    {Id::Label9, &TForm1::Label9},
-    {Id::Label10, &TForm1::Label10},
-}};
-constexpr Members<ImageMembers, 1> kImageMembers = {{{Id::Image1, &TForm1::Image1}}};
-constexpr Members<ButtonMembers, 3> kButtonMembers = {
-    {{Id::Button1, &TForm1::Button1}, {Id::Button2, &TForm1::Button2}, {Id::Button3, &TForm1::Button3}}};
-constexpr Members<EditMembers, 5> kEditMembers = {{{Id::Edit1, &TForm1::Edit1},
-                                                   {Id::Edit2, &TForm1::Edit2},
-                                                   {Id::Edit3, &TForm1::Edit3},
-                                                   {Id::Edit4, &TForm1::Edit4},
-                                                   {Id::Edit5, &TForm1::Edit5}}};
-constexpr Members<PanelMembers, 5> kPanelMembers = {{{Id::Panel1, &TForm1::Panel1},
-                                                     {Id::Panel2, &TForm1::Panel2},
-                                                     {Id::Panel3, &TForm1::Panel3},
-                                                     {Id::Panel4, &TForm1::Panel4},
-                                                     {Id::Panel5, &TForm1::Panel5}}};
-constexpr Members<OptionMembers, 9> kOptionMembers = {{
-    {Id::RadioButton1, &TForm1::RadioButton1},
-    {Id::RadioButton2, &TForm1::RadioButton2},
-    {Id::RadioButton3, &TForm1::RadioButton3},
-    {Id::RadioButton4, &TForm1::RadioButton4},
-    {Id::RadioButton5, &TForm1::RadioButton5},
-    {Id::RadioButton6, &TForm1::RadioButton6},
-    {Id::RadioButton7, &TForm1::RadioButton7},
-    {Id::RadioButton8, &TForm1::RadioButton8},
-    {Id::RadioButton9, &TForm1::RadioButton9},
-}};
-static_assert(kLabelMembers.size() + kImageMembers.size() + kButtonMembers.size() + kEditMembers.size() +
-                  kPanelMembers.size() + kOptionMembers.size() ==
-              kComponentCount);
-constexpr std::array<QAction * TForm1::*, kMenuEntryCount> kMenuMembers = {
-    &TForm1::N1, &TForm1::N2, &TForm1::N3, &TForm1::N4, &TForm1::N5, &TForm1::N6, &TForm1::N7};
+// Qt's option groups move the check on by an arrow only from the checked
+// option; characters come with their key.
+constexpr KeyboardConvention kQtKeys{.arrowOptions = ArrowOptionRule::FromChecked};
 
 }  // namespace
 
 TForm1::TForm1(HandlerRunner runHandler, char separator, QWidget* parent)
-    : TForm(kFormBorderWidth, parent), runHandler_(std::move(runHandler)), handlers_(*this, separator) {
+    : TForm(kFormBorderWidth, parent),
+      runHandler_(std::move(runHandler)),
+      handlers_(*this, separator),
+      options_(kQtKeys.optionTabStops),
+      tabOrder_(TabOrder(kQtKeys)) {
   setObjectName(ToQString(FormName()));
 }
 
@@ -156,13 +99,25 @@ void TForm1::LoadDefinition() {
   CreateComponents();
   PlaceComponents();
   CreateMenu();
-  BindMembers();
   BindEvents();
   ArrangeTabOrder();
-  UpdateContentExtent();
+  const Size content = ContentExtent([this](Id component) {
+    const QRect place = WidgetOf(component)->geometry();
+    return Rect{place.left(), place.top(), place.left() + place.width(), place.top() + place.height()};
+  });
+  SetContentExtent(QSize(content.width, content.height));
   SetOuterFrame(QRect(kFormLeft, kFormTop, kFormWidth, kFormHeight));
-  // The first activation gives the focus to the first tab stop: the Go button.
-  Button1->setFocus(Qt::OtherFocusReason);
+  FocusFirstTabStop();
+}
+
+// The first activation gives the focus to the first tab stop that is shown
+// and enabled.
+void TForm1::FocusFirstTabStop() {
+  const std::optional<Id> first = NextTabStop(tabOrder_, std::nullopt, true, [this](Id component) {
+    const QWidget* widget = WidgetOf(component);
+    return IsTabStop(component, options_, kQtKeys) && !widget->isHidden() && widget->isEnabled();
+  });
+  if (first) WidgetOf(*first)->setFocus(Qt::OtherFocusReason);
 }
 
 // Each component of the definition, in creation order, under its parent,
@@ -181,6 +136,7 @@ void TForm1::CreateComponents() {
       widget->setFont(bold);
     }
     if (!definition.accessibleName.empty()) widget->setAccessibleName(ToQString(definition.accessibleName));
+    if (IsWindowed(definition.kind)) widget->installEventFilter(this);
     components_.insert(widget->objectName(), widget);
     widgets_[IndexOf(definition.id)] = widget;
   }
@@ -200,36 +156,35 @@ void TForm1::PlaceComponents() {
 }
 
 void TForm1::CreateMenu() {
-  MainMenu1 = menuBar();
-  MainMenu1->setObjectName(ToQString(MenuBarName()));
-  MainMenu1->setFont(QApplication::font(MainMenu1));  // the system's menu font, not the window's
+  QMenuBar* bar = menuBar();
+  bar->setObjectName(ToQString(MenuBarName()));
+  bar->setFont(QApplication::font(bar));  // the system's menu font, not the window's
+  components_.insert(bar->objectName(), bar);
   // Marked right to left: on a right-to-left desktop the bar entries stand at
   // the right end and their drop-downs open leftwards; elsewhere it is an
   // ordinary bar.
-  const bool rightToLeft = RightToLeftSupportEnabled();
-  MainMenu1->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+  const auto direction = [](ReadingOrder order) {
+    return order == ReadingOrder::RightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+  };
+  bar->setLayoutDirection(direction(MenuBarReadingOrder(RightToLeftSupportEnabled())));
   std::array<QMenu*, kMenuEntryCount> dropDowns{};
   for (const MenuItemDefinition& item : FormMenu()) {
     const QString name = ToQString(item.name);
-    const QString caption = ToQString(CaptionAtBuild(item.id));
+    const QString caption = ToQString(menu_.MarkedCaption(item.id));
     QAction* action = nullptr;
     if (!item.parent && HasEntries(item.id)) {
-      QMenu* menu = MainMenu1->addMenu(caption);
+      QMenu* menu = bar->addMenu(caption);
       menu->setObjectName(name);
-      menu->setLayoutDirection(Qt::LeftToRight);  // the entries inside keep their order
-      OpenLeftwardsOnRightToLeftBar(menu, MainMenu1);
+      menu->setLayoutDirection(direction(kDropDownReadingOrder));
+      OpenLeftwardsOnRightToLeftBar(menu, bar);
       dropDowns[IndexOf(item.id)] = menu;
-      if (!LettersAtBuild(item.id)) {
-        // Before it first shows.
-        connect(menu, &QMenu::aboutToShow, this, [this, menu, level = item.id] {
-          if (menu->property("stelvaroLettersAssigned").toBool()) return;
-          menu->setProperty("stelvaroLettersAssigned", true);
-          AssignAccessLetters(level, menu->actions());
-        });
-      }
+      // Before it first shows, its entries take their letters.
+      connect(menu, &QMenu::aboutToShow, this, [this, menu, level = item.id] {
+        if (menu_.Opening(level)) ShowCaptions(level, menu->actions());
+      });
       action = menu->menuAction();
     } else if (!item.parent) {
-      action = MainMenu1->addAction(caption);  // a command on the bar itself
+      action = bar->addAction(caption);  // a command on the bar itself
     } else {
       action = dropDowns[IndexOf(*item.parent)]->addAction(caption);
     }
@@ -241,32 +196,12 @@ void TForm1::CreateMenu() {
   }
 }
 
-// One level of the menu takes its letters, in menu order.
-void TForm1::AssignAccessLetters(MenuLevel level, const QList<QAction*>& entries) {
-  const std::vector<std::string> captions = CaptionsWithLetters(level);
-  if (captions.size() != static_cast<std::size_t>(entries.size()))
+void TForm1::ShowCaptions(MenuEntry barEntry, const QList<QAction*>& entries) {
+  const std::vector<MenuEntry> level = EntriesOf(barEntry);
+  if (level.size() != static_cast<std::size_t>(entries.size()))
     throw Exception("the menu level does not match its definition");
-  for (std::size_t i = 0; i < captions.size(); ++i) entries[static_cast<qsizetype>(i)]->setText(ToQString(captions[i]));
-}
-
-void TForm1::BindMembers() {
-  auto bind = [this](const auto& table) {
-    using Row = typename std::remove_cvref_t<decltype(table)>::value_type;
-    for (const auto& row : table) {
-      auto* control =
-          qobject_cast<std::remove_pointer_t<std::remove_reference_t<decltype(this->*row.member)>>*>(WidgetOf(row.id));
-      if (control == nullptr || Definition(row.id).kind != Row::kind)
-        throw Exception("no control of its kind for " + std::string(ComponentName(row.id)));
-      this->*row.member = control;
-    }
-  };
-  bind(kLabelMembers);
-  bind(kImageMembers);
-  bind(kButtonMembers);
-  bind(kEditMembers);
-  bind(kPanelMembers);
-  bind(kOptionMembers);
-  for (std::size_t i = 0; i < kMenuEntryCount; ++i) this->*kMenuMembers[i] = actions_[i];
+  for (std::size_t i = 0; i < level.size(); ++i)
+    entries[static_cast<qsizetype>(i)]->setText(ToQString(menu_.MarkedCaption(level[i])));
 }
 
 // Each control's click, and Button1's typed characters, run the handler its
@@ -281,7 +216,8 @@ void TForm1::BindEvents() {
           connect(qobject_cast<TButton*>(widget), &QAbstractButton::clicked, this, run);
           break;
         case ComponentKind::RadioButton:
-          connect(qobject_cast<TRadioButton*>(widget), &TRadioButton::becameChecked, this, run);
+          connect(qobject_cast<TRadioButton*>(widget), &TRadioButton::clickedToCheck, this,
+                  [this, option = definition.id] { ClickOption(option); });
           break;
         case ComponentKind::Image: connect(qobject_cast<TImage*>(widget), &TImage::clicked, this, run); break;
         case ComponentKind::Label:
@@ -290,13 +226,8 @@ void TForm1::BindEvents() {
           throw Exception("a " + std::string(definition.name) + " takes no clicks in this window");
       }
     }
-    if (definition.keyPress != nullptr) {
-      auto* button = qobject_cast<TButton*>(widget);
-      if (button == nullptr) throw Exception("only a button filters keys, not " + std::string(definition.name));
-      button->onKeyPress = [this, handler = definition.keyPress](char& key) {
-        Run([&] { (handlers_.*handler)(key); });
-      };
-    }
+    if (definition.keyPress != nullptr && definition.kind != ComponentKind::Button)
+      throw Exception("only a button filters keys, not " + std::string(definition.name));
   }
   for (const MenuItemDefinition& item : FormMenu()) {
     if (item.click == nullptr) continue;
@@ -305,12 +236,77 @@ void TForm1::BindEvents() {
   }
 }
 
+// Tab itself goes by the key rules; the toolkit's chain, which screen
+// readers and focus-chain walks follow, is kept the same. Each option shows
+// its state as at start.
 void TForm1::ArrangeTabOrder() {
-  const std::vector<Id> order = TabOrder();
-  for (std::size_t i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(WidgetOf(order[i]), WidgetOf(order[i + 1]));
+  for (std::size_t i = 0; i + 1 < tabOrder_.size(); ++i)
+    QWidget::setTabOrder(WidgetOf(tabOrder_[i]), WidgetOf(tabOrder_[i + 1]));
+  for (const OptionState& state : options_.States())
+    Built<TRadioButton>(state.option).Show(state.checked, state.tabStop);
 }
 
-QObject* TForm1::Component(std::string_view name) const { return components_.value(ToQString(name)); }
+void TForm1::ClickOption(Id option) {
+  const OptionGroups::Click click = options_.Clicked(option);
+  for (const OptionState& state : click.shown) Built<TRadioButton>(state.option).Show(state.checked, state.tabStop);
+  if (click.runHandler) Run([&] { (handlers_.*Definition(option).click)(); });
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return TForm::eventFilter(watched, event);
+  const std::optional<Id> focused = ComponentOf(watched);
+  if (!focused) return false;
+  bool taken = false;
+  Run([&] { taken = KeyPressed(*focused, static_cast<const QKeyEvent&>(*event)); });
+  return taken;
+}
+
+bool TForm1::KeyPressed(Id focused, const QKeyEvent& event) {
+  const KeyContext context{kQtKeys, tabOrder_, options_,
+                           [this](Id candidate) {
+                             const QWidget* widget = WidgetOf(candidate);
+                             return widget->isVisible() && widget->isEnabled();
+                           },
+                           focused};
+  const KeyAction action = WhatKeyDoes(context, KeyPressOf(event));
+  CarryOut(action, focused);
+  return action.taken;
+}
+
+// In the order the rules give: focus, check, click, key filter. The menu is
+// Qt's own.
+void TForm1::CarryOut(const KeyAction& action, Id focused) {
+  if (action.focus) {
+    QWidget* target = WidgetOf(*action.focus);
+    target->setFocus(Qt::TabFocusReason);
+    Scroller()->ensureWidgetVisible(target);
+    if (action.selectAll) Built<TEdit>(*action.focus).selectAll();
+  }
+  if (action.check) ClickOption(*action.check);
+  if (action.click) {
+    if (auto* button = qobject_cast<TButton*>(WidgetOf(*action.click))) {
+      button->click();
+    } else if (const ClickHandler click = Definition(*action.click).click) {
+      Run([&] { (handlers_.*click)(); });
+    }
+  }
+  if (action.filter) {
+    if (const KeyPressHandler filter = Definition(focused).keyPress) {
+      char key = *action.filter;
+      Run([&] { (handlers_.*filter)(key); });
+    }
+  }
+}
+
+std::optional<Id> TForm1::ComponentOf(const QObject* object) const {
+  const auto found = std::find(widgets_.begin(), widgets_.end(), object);
+  if (object == nullptr || found == widgets_.end()) return std::nullopt;
+  return static_cast<Id>(found - widgets_.begin());
+}
+
+void TForm1::ThrowNotNamed(std::string_view name) {
+  throw Exception("the window has no " + std::string(name) + " of the class asked for");
+}
 
 QWidget* TForm1::WidgetOf(Id component) const {
   QWidget* widget = widgets_[IndexOf(component)];
@@ -325,7 +321,7 @@ T& TForm1::Built(Id component) const {
   return *control;
 }
 
-std::string TForm1::Text(Id edit) const { return Built<TEdit>(edit).text().toStdString(); }
+std::string TForm1::Text(Id edit) const { return ToUtf8(Built<TEdit>(edit).text()); }
 
 void TForm1::SetText(Id edit, std::string_view text) {
   // Emptying is clearing, which the field's undo can take back; a new text

@@ -1,30 +1,30 @@
 #pragma once
 // The calculator's main window on Qt: its components under their design
-// names, built from the window's definition, with every event forwarded to
-// the window's handlers.
+// names, built from the window's definition in one loop and reached by those
+// names, with every event forwarded to the window's handlers.
 
 #include <QHash>
 #include <QString>
 #include <array>
+#include <optional>
+#include <vector>
 
 #include "form/form1_handlers.h"
 #include "form/form_layout.h"
 #include "form/form_view.h"
+#include "form/key_rules.h"
 #include "form/menu_levels.h"
+#include "form/menu_state.h"
+#include "form/option_groups.h"
 #include "qt/t_form.h"
+#include "qt/utf8.h"
 
 class QAction;
+class QKeyEvent;
 class QMenu;
 class QMenuBar;
 
 namespace stelvaro {
-
-class TButton;
-class TEdit;
-class TImage;
-class TLabel;
-class TPanel;
-class TRadioButton;
 
 class TForm1 : public TForm, public FormView {
   Q_OBJECT
@@ -49,34 +49,36 @@ class TForm1 : public TForm, public FormView {
   void Close() override;
   void OpenLink(std::string_view address) override;
 
-  // Any component or menu entry by its design name, for tests; null if there
-  // is none.
-  QObject* Component(std::string_view name) const;
+  // A component, menu entry or the menu bar by its design name, as the class
+  // asked for (QWidget, TEdit, QAction...); throws when there is none of it.
+  template <typename T = QObject>
+  T* Named(std::string_view name) const {
+    T* found = qobject_cast<T*>(components_.value(ToQString(name)));
+    if (found == nullptr) ThrowNotNamed(name);
+    return found;
+  }
 
-  // Components.
-  TLabel *Label1 = nullptr, *Label7 = nullptr, *Label11 = nullptr, *Label12 = nullptr, *Label13 = nullptr;
-  TImage* Image1 = nullptr;
-  TButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr;
-  TEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr;
-  TPanel *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr, *Panel4 = nullptr, *Panel5 = nullptr;
-  TLabel *label3 = nullptr, *Label4 = nullptr, *Label14 = nullptr, *Label15 = nullptr, *Label16 = nullptr,
-         *Label17 = nullptr, *Label18 = nullptr, *Label19 = nullptr;
-  TLabel *Label6 = nullptr, *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr;
-  TRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr, *RadioButton4 = nullptr,
-               *RadioButton5 = nullptr, *RadioButton6 = nullptr, *RadioButton7 = nullptr, *RadioButton8 = nullptr,
-               *RadioButton9 = nullptr;
-  QMenuBar* MainMenu1 = nullptr;
-  QAction *N1 = nullptr, *N2 = nullptr, *N3 = nullptr, *N4 = nullptr, *N5 = nullptr, *N6 = nullptr, *N7 = nullptr;
+ protected:
+  // Every key on a control of the window, before the control sees it.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateComponents();
   void PlaceComponents();
   void CreateMenu();
-  void BindMembers();
   void BindEvents();
   void ArrangeTabOrder();
-  void AssignAccessLetters(MenuLevel level, const QList<QAction*>& entries);
+  // A drop-down's captions, with their letters once it has taken them.
+  void ShowCaptions(MenuEntry barEntry, const QList<QAction*>& entries);
+  bool KeyPressed(stelvaro::Component focused, const QKeyEvent& event);
+  void CarryOut(const KeyAction& action, stelvaro::Component focused);
+  // A click on an option, by whatever means: the group shows what its rule
+  // says, then the handler runs if it says so.
+  void ClickOption(stelvaro::Component option);
+  std::optional<stelvaro::Component> ComponentOf(const QObject* object) const;
   void Run(const std::function<void()>& handler) const { runHandler_(handler); }
+  void FocusFirstTabStop();
+  [[noreturn]] static void ThrowNotNamed(std::string_view name);
 
   QWidget* WidgetOf(stelvaro::Component component) const;
   template <typename T>
@@ -84,6 +86,9 @@ class TForm1 : public TForm, public FormView {
 
   HandlerRunner runHandler_;
   Form1Handlers handlers_;
+  OptionGroups options_;
+  MenuState menu_;
+  std::vector<stelvaro::Component> tabOrder_;
   std::array<QWidget*, kComponentCount> widgets_{};
   std::array<QAction*, kMenuEntryCount> actions_{};
   QHash<QString, QObject*> components_;

@@ -7,6 +7,7 @@
 #include "form/label_size.h"
 #include "qt/parent_background.h"
 #include "qt/system_colours.h"
+#include "qt/utf8.h"
 
 namespace stelvaro {
 
@@ -27,10 +28,8 @@ void TLabel::SetCaption(const QString& caption) {
 
 void TLabel::SizeToCaption() {
   const QFontMetrics metrics(font());
-  const QByteArray caption = text().toUtf8();
-  const std::string_view measured = MeasuredCaption({caption.constData(), static_cast<std::size_t>(caption.size())});
-  const QSize text = metrics.size(Qt::TextSingleLine | Qt::TextExpandTabs,
-                                  QString::fromUtf8(measured.data(), static_cast<qsizetype>(measured.size())));
+  const std::string caption = ToUtf8(text());
+  const QSize text = metrics.size(Qt::TextSingleLine | Qt::TextExpandTabs, ToQString(MeasuredCaption(caption)));
   const Size size = LabelSize(text.width(), metrics.height());
   resize(size.width, size.height);
 }
@@ -43,7 +42,7 @@ void TLabel::changeEvent(QEvent* event) {
 void TLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QColor background = FillWithParentBackground(painter, *this);
-  painter.setPen(ReadableText(ColourOf(SystemColour::WindowText, palette()), background));
+  painter.setPen(ReadableText(ColourOf(SchemeColour::WindowText, palette()), background));
   painter.setFont(font());
   painter.drawText(QRect(0, 0, width(), height()),
                    Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextExpandTabs, text());

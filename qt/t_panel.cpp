@@ -1,10 +1,8 @@
 #include "qt/t_panel.h"
 
-#include <QKeyEvent>
 #include <QPainter>
 
 #include "qt/bevel.h"
-#include "qt/keyboard_navigation.h"
 #include "qt/system_colours.h"
 
 namespace stelvaro {
@@ -20,16 +18,11 @@ TPanel::TPanel(QWidget* parent, const QColor& colour) : QWidget(parent) {
 
 void TPanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const QColor light = ColourOf(SystemColour::BtnHighlight, palette());
-  const QColor dark = ColourOf(SystemColour::BtnShadow, palette());
+  const QColor light = ColourOf(SchemeColour::BtnHighlight, palette());
+  const QColor dark = ColourOf(SchemeColour::BtnShadow, palette());
   DrawBevel(painter, rect(), light, dark);                         // outer, raised
   DrawBevel(painter, rect().adjusted(1, 1, -1, -1), dark, light);  // inner, lowered
   painter.fillRect(rect().adjusted(2, 2, -2, -2), palette().color(QPalette::Window));
-}
-
-// A panel holds the focus only when an arrow key brought it there; arrows move on.
-void TPanel::keyPressEvent(QKeyEvent* event) {
-  if (!HandleArrowKey(this, event)) QWidget::keyPressEvent(event);
 }
 
 }  // namespace stelvaro

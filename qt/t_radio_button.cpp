@@ -1,12 +1,9 @@
 #include "qt/t_radio_button.h"
 
-#include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
 #include "form/colours.h"
-#include "form/tab_order.h"
-#include "qt/keyboard_navigation.h"
 #include "qt/system_colours.h"
 #include "qt/whole_rectangle_click_style.h"
 
@@ -14,28 +11,25 @@ namespace stelvaro {
 
 TRadioButton::TRadioButton(QWidget* parent) : QRadioButton(parent) {
   setStyle(WholeRectangleClickStyle());
+  // Exclusive as the toolkit reads it, so that screen readers are told an
+  // option; the checks themselves are the window's to set.
   setAutoExclusive(true);
   setFocusPolicy(Qt::ClickFocus);
+  // A screen reader's toggle checks it without a click: the window hears of it
+  // all the same.
   connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
-    UpdateTabStops();
-    if (checked) emit becameChecked();
+    if (checked && !showing_) emit clickedToCheck();
   });
 }
 
-void TRadioButton::UpdateTabStops() {
-  // The toolkit moves the tab stop to whichever option has the focus; the
-  // window's rule keeps it with the checked one.
-  for (TRadioButton* option : parentWidget()->findChildren<TRadioButton*>(Qt::FindDirectChildrenOnly)) {
-    const std::optional<Component> component = ComponentOf(option);
-    const bool stop = component ? IsTabStop(*component, option->isChecked()) : option->isChecked();
-    option->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
-  }
+void TRadioButton::Show(bool checked, bool tabStop) {
+  showing_ = true;
+  setChecked(checked);
+  showing_ = false;
+  setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-void TRadioButton::focusInEvent(QFocusEvent* event) {
-  QRadioButton::focusInEvent(event);
-  UpdateTabStops();
-}
+void TRadioButton::nextCheckState() { emit clickedToCheck(); }
 
 void TRadioButton::paintEvent(QPaintEvent*) {
   QStylePainter painter(this);
@@ -53,11 +47,6 @@ void TRadioButton::paintEvent(QPaintEvent*) {
     option.palette.setColor(group, QPalette::Base, ToQColor(mark.disc));
   }
   painter.drawControl(QStyle::CE_RadioButton, option);
-}
-
-void TRadioButton::keyPressEvent(QKeyEvent* event) {
-  if (HandleArrowKey(this, event)) return;
-  QRadioButton::keyPressEvent(event);
 }
 
 }  // namespace stelvaro

@@ -1,7 +1,7 @@
 #pragma once
-// An option button, grouped with the option buttons of the same parent. Only
-// the checked one of a group is a tab stop; none is until one is checked. The
-// whole rectangle takes the click, not only the mark and the caption.
+// An option button. Its group is the window's (form/option_groups.h): a click
+// only asks, and the button shows what the window says; the whole rectangle
+// takes the click, not only the mark and the caption.
 
 #include <QRadioButton>
 
@@ -12,21 +12,23 @@ class TRadioButton : public QRadioButton {
  public:
   explicit TRadioButton(QWidget* parent);
 
+  // Checked or not, and whether Tab stops at it.
+  void Show(bool checked, bool tabStop);
+
  signals:
-  // Emitted once each time the button goes from unchecked to checked, after
-  // the rest of its group has been unchecked.
-  void becameChecked();
+  // A click, by the mouse, Space or a screen reader: the window decides.
+  void clickedToCheck();
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void focusInEvent(QFocusEvent* event) override;
+  // A click changes nothing of itself.
+  void nextCheckState() override;
   // The caption in the scheme's text colour where it can be read on the
   // panel's colour, else in one that can; the mark likewise, so that the
   // checked one shows under every scheme.
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void UpdateTabStops();
+  bool showing_ = false;  // while the window sets the check
 };
 
 }  // namespace stelvaro

@@ -25,9 +25,10 @@ mkdir -p "$site/icons"
 cp "$build/web/stelvaro.js" "$build/web/stelvaro.wasm" "$root/web/manifest.webmanifest" "$root/resources/banner.jpg" \
   "$site/"
 # The page and its style sheet with the window in them, shown before the
-# program has loaded.
+# program has loaded; beside the build, the controls' places for the page's
+# layout test.
 node "$build/web/stelvaro-make-page.js" "$root/web/index.html" "$root/web/stelvaro.css" \
-  "$site/index.html" "$site/stelvaro.css"
+  "$site/index.html" "$site/stelvaro.css" "$build/web/window-places.json"
 icons=$root/resources/icons/hicolor
 cp "$icons/scalable/apps/org.stelvaro.Stelvaro.svg" "$site/icons/stelvaro.svg"
 for size in 32 48 128; do

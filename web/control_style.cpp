@@ -4,14 +4,22 @@
 
 namespace stelvaro {
 
-std::string CssPanelColour(Colour colour) {
+std::string_view CssSchemeColour(SchemeColour colour) {
   switch (colour) {
-    case Colour::InfoBk: return std::string(kCssField);
-    case Colour::Silver: return CssColour(kSilver);
-    case Colour::BtnFace:
-    case Colour::Inherited: break;
+    case SchemeColour::BtnFace: return kCssWindow;
+    case SchemeColour::InfoBk:
+    case SchemeColour::Window: return kCssField;
+    case SchemeColour::WindowText: return kCssWindowText;
+    case SchemeColour::BtnHighlight: return kCssHighlight;
+    case SchemeColour::BtnShadow: break;
   }
-  return std::string(kCssWindow);
+  return kCssShadow;
+}
+
+std::string CssPanelColour(Colour colour) {
+  const ColourSource source = PanelColourSource(colour);
+  if (const auto* fixed = std::get_if<Rgb>(&source)) return CssColour(*fixed);
+  return std::string(CssSchemeColour(std::get<SchemeColour>(source)));
 }
 
 std::string CssColour(Rgb colour) {

@@ -22,7 +22,11 @@ inline constexpr std::string_view kCssWindow = "ButtonFace";
 inline constexpr std::string_view kCssWindowText = "ButtonText";
 inline constexpr std::string_view kCssField = "Field";
 inline constexpr std::string_view kCssFieldText = "FieldText";
+inline constexpr std::string_view kCssHighlight = "ButtonHighlight";
+inline constexpr std::string_view kCssShadow = "ButtonShadow";
 
+// The CSS system colour standing for a scheme's colour.
+std::string_view CssSchemeColour(SchemeColour colour);
 // A panel's CSS background for its design colour.
 std::string CssPanelColour(Colour colour);
 // "rgb(r, g, b)" for a colour.

@@ -2,12 +2,14 @@
 
 #include <emscripten/html5.h>
 
+#include <utility>
+
 #include "form/box_text.h"
 
 namespace stelvaro {
 
-ErrorBox::ErrorBox(std::string_view title, std::function<void()> afterClose)
-    : dialog_(NewElement("dialog")), text_(NewElement("p")), afterClose_(std::move(afterClose)) {
+ErrorBox::ErrorBox(std::string_view title, std::function<void()> focusWhenNoneHadIt)
+    : dialog_(NewElement("dialog")), text_(NewElement("p")), focusWhenNoneHadIt_(std::move(focusWhenNoneHadIt)) {
   SetAttribute(dialog_, "id", "ErrorBox");
   SetAttribute(dialog_, "role", "alertdialog");
   SetAttribute(dialog_, "aria-labelledby", "ErrorBoxTitle");
@@ -38,7 +40,12 @@ void ErrorBox::Show(std::string_view message) {
   // Breaks that the browser honours inside long words, and the middle of a
   // very long text left out, so that the box lays out at once.
   SetTextContent(text_, BoxDisplayText(message, kInvisibleBreak));
-  if (!IsOpen()) dialog_.call<void>("showModal");
+  if (!IsOpen()) {
+    const val focused = Document()["activeElement"];
+    const bool none = focused.isNull() || focused.strictlyEquals(Document()["body"]);
+    returnFocus_ = none ? val::null() : focused;
+    dialog_.call<void>("showModal");
+  }
   ElementById("ErrorBoxOk").call<void>("focus");
 }
 
@@ -53,7 +60,12 @@ bool ErrorBox::KeyDown(std::string_view key) {
 void ErrorBox::Close() {
   if (!IsOpen()) return;
   dialog_.call<void>("close");
-  afterClose_();
+  const val back = std::exchange(returnFocus_, val::null());
+  if (!back.isNull() && back["isConnected"].as<bool>()) {
+    back.call<void>("focus");
+  } else {
+    focusWhenNoneHadIt_();
+  }
 }
 
 }  // namespace stelvaro

@@ -1,7 +1,8 @@
 #pragma once
 // The error box: a modal <dialog> captioned with the application's title,
 // the error icon, the message as plain text and an OK button. Enter, Escape
-// or OK close it, and the focus goes where its owner says.
+// or OK close it, and the focus goes back to the control that had it when
+// the box opened; where none had it, where its owner says.
 
 #include <functional>
 #include <string>
@@ -13,7 +14,7 @@ namespace stelvaro {
 
 class ErrorBox {
  public:
-  ErrorBox(std::string_view title, std::function<void()> afterClose);
+  ErrorBox(std::string_view title, std::function<void()> focusWhenNoneHadIt);
   ErrorBox(const ErrorBox&) = delete;
   ErrorBox& operator=(const ErrorBox&) = delete;
 
@@ -26,7 +27,8 @@ class ErrorBox {
 
  private:
   val dialog_, text_;
-  std::function<void()> afterClose_;
+  std::function<void()> focusWhenNoneHadIt_;
+  val returnFocus_ = val::null();
 };
 
 }  // namespace stelvaro

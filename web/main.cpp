@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "calc/errors.h"
 #include "form/fatal_error_text.h"
 #include "web/dom.h"
 #include "web/t_application.h"
@@ -16,10 +15,12 @@ std::unique_ptr<stelvaro::TApplication>& Application() {
   return application;
 }
 
-// An error before the window is up: the fatal text in the page, as text.
-void ShowStartError(std::string_view className, std::string_view message) {
+// An error before the window is up: the fatal box's caption and text in
+// the page, as text; a module has no code address to give.
+void ShowStartError(const std::exception& error) {
   emscripten::val box = stelvaro::ElementById("StartError");
-  stelvaro::SetTextContent(box, stelvaro::FatalErrorText(className, "stelvaro.wasm", nullptr, message));
+  const std::string text = stelvaro::FatalErrorText(error, stelvaro::ProgramPath().value_or(""), "/", nullptr);
+  stelvaro::SetTextContent(box, std::string(stelvaro::kFatalErrorCaption) + "\n" + text);
   box.set("hidden", false);
 }
 
@@ -27,10 +28,8 @@ void Start() {
   try {
     Application() = std::make_unique<stelvaro::TApplication>();
     Application()->CreateForm();
-  } catch (const stelvaro::Exception& error) {
-    ShowStartError(error.ClassName(), error.Message());
   } catch (const std::exception& error) {
-    ShowStartError("Exception", error.what());
+    ShowStartError(error);
   }
 }
 

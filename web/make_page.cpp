@@ -1,8 +1,9 @@
 // Builds the site's page and style sheet from their sources: the window's
 // markup put into the page's window element, and the controls' places at the
 // design's text height after the style sheet's rules, so that the browser
-// shows the window before the program has loaded.
-// Usage: stelvaro-make-page PAGE STYLE_SHEET OUT_PAGE OUT_STYLE_SHEET
+// shows the window before the program has loaded; and, for the page's
+// tests, each control's place for every text height.
+// Usage: stelvaro-make-page PAGE STYLE_SHEET OUT_PAGE OUT_STYLE_SHEET [OUT_PLACES]
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -10,6 +11,7 @@
 
 #include "calc/errors.h"
 #include "web/window_markup.h"
+#include "web/window_places.h"
 
 namespace {
 
@@ -29,8 +31,8 @@ void WriteFile(const char* path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5) {
-    std::fputs("usage: stelvaro-make-page PAGE STYLE_SHEET OUT_PAGE OUT_STYLE_SHEET\n", stderr);
+  if (argc != 5 && argc != 6) {
+    std::fputs("usage: stelvaro-make-page PAGE STYLE_SHEET OUT_PAGE OUT_STYLE_SHEET [OUT_PLACES]\n", stderr);
     return 2;
   }
   try {
@@ -39,6 +41,7 @@ int main(int argc, char** argv) {
                            "\n/* Each control at its place for the design's text height, until the program\n"
                            "   places it for the height it measures. */\n" +
                            stelvaro::WindowStyleSheet());
+    if (argc == 6) WriteFile(argv[5], stelvaro::WindowPlacesJson());
   } catch (const stelvaro::Exception& error) {
     std::fprintf(stderr, "stelvaro-make-page: %s\n", error.Message().c_str());
     return 1;

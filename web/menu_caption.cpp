@@ -2,33 +2,16 @@
 
 namespace stelvaro {
 
-std::vector<CaptionPart> CaptionParts(std::string_view marked) {
-  std::vector<CaptionPart> parts;
-  std::string plain;
-  auto flush = [&] {
-    if (!plain.empty()) parts.push_back({std::move(plain), false});
-    plain.clear();
-  };
-  for (std::size_t i = 0; i < marked.size(); ++i) {
-    if (marked[i] == '&' && i + 1 < marked.size() && marked[i + 1] != '&') {
-      flush();
-      parts.push_back({std::string(marked.substr(i + 1, 1)), true});
-      ++i;
-    } else {
-      plain.push_back(marked[i]);
-      if (marked[i] == '&') ++i;
-    }
-  }
-  flush();
-  return parts;
+CaptionParts SplitAtLetter(std::string_view caption, std::optional<std::size_t> position) {
+  if (!position || *position >= caption.size()) return {caption, {}, {}};
+  return {caption.substr(0, *position), caption.substr(*position, 1), caption.substr(*position + 1)};
 }
 
-char FoldedLetter(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-char AccessLetter(std::string_view marked) {
-  for (const CaptionPart& part : CaptionParts(marked))
-    if (part.underlined) return FoldedLetter(part.text[0]);
-  return '\0';
+MenuCaptionMarkup CaptionMarkupOf(const MenuState& state, MenuEntry entry) {
+  const std::string_view caption = Definition(entry).caption;
+  const char letter = state.Letter(entry);
+  return {SplitAtLetter(caption, state.LetterPosition(entry)), std::string(caption),
+          letter != '\0' ? std::string("Alt+") + letter : std::string()};
 }
 
 }  // namespace stelvaro

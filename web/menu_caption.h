@@ -1,22 +1,27 @@
 #pragma once
-// A menu caption as drawn: '&' marks the next character as the entry's
-// access letter, shown underlined; '&&' is a plain '&'.
+// A menu entry's caption cut around its access letter, where
+// form/menu_state.h says the letter stands, so that the letter can be shown
+// underlined; with the entry's accessible name and key.
 
+#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "form/menu_state.h"
 
 namespace stelvaro {
 
-struct CaptionPart {
-  std::string text;
-  bool underlined = false;
+struct CaptionParts {
+  std::string_view before, letter, after;  // letter empty when there is none
 };
 
-std::vector<CaptionPart> CaptionParts(std::string_view marked);
-// A letter as keys are matched: ASCII capitals folded to small.
-char FoldedLetter(char c);
-// The access letter that a marked caption gives, folded, or '\0'.
-char AccessLetter(std::string_view marked);
+CaptionParts SplitAtLetter(std::string_view caption, std::optional<std::size_t> position);
+
+struct MenuCaptionMarkup {
+  CaptionParts parts;
+  std::string accessibleName;  // the caption without its mark
+  std::string keyShortcut;     // as aria-keyshortcuts has it; empty when there is no letter
+};
+MenuCaptionMarkup CaptionMarkupOf(const MenuState& state, MenuEntry entry);
 
 }  // namespace stelvaro

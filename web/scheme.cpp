@@ -35,9 +35,11 @@ std::array<Rgb, N> Computed(const std::array<std::string_view, N>& cssColours) {
 }  // namespace
 
 SchemeColours ComputedSchemeColours() {
-  const auto [btnFace, field, windowText, btnHighlight, btnShadow] = Computed(
-      std::array<std::string_view, 5>{kCssWindow, kCssField, kCssWindowText, "ButtonHighlight", "ButtonShadow"});
-  return {btnFace, field, windowText, field, btnHighlight, btnShadow};
+  const auto [btnFace, infoBk, windowText, window, btnHighlight, btnShadow] =
+      Computed(std::array{CssSchemeColour(SchemeColour::BtnFace), CssSchemeColour(SchemeColour::InfoBk),
+                          CssSchemeColour(SchemeColour::WindowText), CssSchemeColour(SchemeColour::Window),
+                          CssSchemeColour(SchemeColour::BtnHighlight), CssSchemeColour(SchemeColour::BtnShadow)});
+  return {btnFace, infoBk, windowText, window, btnHighlight, btnShadow};
 }
 
 Rgb ParseComputedColour(std::string_view text) {

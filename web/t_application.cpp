@@ -9,11 +9,10 @@ namespace stelvaro {
 
 namespace {
 
-// The program's file as the page loaded it: the first script, the module.
-std::string ProgramPath() {
-  const val script = Document().call<val>("querySelector", std::string("script[src]"));
-  if (script.isNull()) throw Exception("the page loads no program");
-  return StringOf(val::global("URL").new_(script["src"])["pathname"]);
+std::string LoadedProgramPath() {
+  std::optional<std::string> path = ProgramPath();
+  if (!path) throw Exception("the page loads no program");
+  return *std::move(path);
 }
 
 std::string LocaleLowerCase(std::string_view text) {
@@ -21,6 +20,12 @@ std::string LocaleLowerCase(std::string_view text) {
 }
 
 }  // namespace
+
+std::optional<std::string> ProgramPath() {
+  const val script = Document().call<val>("querySelector", std::string("script[src]"));
+  if (script.isNull()) return std::nullopt;
+  return StringOf(val::global("URL").new_(script["src"])["pathname"]);
+}
 
 // The user's languages as the browser has them, first preferred first: the
 // list that `languagechange` announces a change of (Intl's default locale is
@@ -36,17 +41,41 @@ std::optional<std::string> LocaleDecimalPoint() {
   return std::nullopt;
 }
 
+// What stands for the system's right-to-left support: a language written
+// right to left among the user's, as Intl tells the direction of its script
+// (by the language where a browser does not tell).
+bool RightToLeftLanguagePreferred() {
+  const val languages = val::global("navigator")["languages"];
+  const int count = languages["length"].as<int>();
+  for (int i = 0; i < count; ++i) {
+    const val locale = val::global("Intl")["Locale"].new_(languages[i]);
+    const val info = locale["getTextInfo"].typeOf().as<std::string>() == "function" ? locale.call<val>("getTextInfo")
+                                                                                    : locale["textInfo"];
+    if (!info.isUndefined()) {
+      if (StringOf(info["direction"]) == "rtl") return true;
+      continue;
+    }
+    static constexpr std::string_view kRightToLeft[] = {"ar", "dv", "fa", "he", "iw", "ps", "sd", "ug", "ur", "yi"};
+    const std::string language = StringOf(locale["language"]);
+    for (const std::string_view rtl : kRightToLeft)
+      if (language == rtl) return true;
+  }
+  return false;
+}
+
 TApplication::TApplication()
-    : title_(ApplicationTitle(ProgramPath(), "/", LocaleLowerCase)),
+    : title_(ApplicationTitle(LoadedProgramPath(), "/", LocaleLowerCase)),
       separator_(SeparatorFromLocale(LocaleDecimalPoint())) {}
 
 TForm1& TApplication::CreateForm() {
   mainForm_ =
       std::make_unique<TForm1>([this](const std::function<void()>& handler) { RunHandler(handler); }, separator_);
-  // Closing the box gives the focus back to Go.
-  box_ = std::make_unique<ErrorBox>(title_, [this] { mainForm_->FocusGo(); });
+  // Where no control had the focus, the box leaves it as the window's first
+  // activation would.
+  box_ = std::make_unique<ErrorBox>(title_, [this] { mainForm_->FocusFirstTabStop(); });
   mainForm_->SetErrorBox(*box_);
   mainForm_->LoadDefinition();
+  mainForm_->SetMenuReadingOrder(MenuBarReadingOrder(RightToLeftLanguagePreferred()));
   return *mainForm_;
 }
 
@@ -66,7 +95,9 @@ void TApplication::ReportError(std::exception_ptr error) {
 
 void TApplication::LanguageChanged() {
   separator_ = SeparatorFromLocale(LocaleDecimalPoint());
-  if (mainForm_) mainForm_->SetDecimalSeparator(separator_);
+  if (!mainForm_) return;
+  mainForm_->SetDecimalSeparator(separator_);
+  mainForm_->SetMenuReadingOrder(MenuBarReadingOrder(RightToLeftLanguagePreferred()));
 }
 
 void TApplication::SchemeChanged() {

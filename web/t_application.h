@@ -13,8 +13,14 @@
 
 namespace stelvaro {
 
+// The program's file as the page loaded it (the first script, which loads
+// the module), or nothing when the page loads none.
+std::optional<std::string> ProgramPath();
+
 // The decimal separator as Intl formats 1.5 for the user's languages, or nothing.
 std::optional<std::string> LocaleDecimalPoint();
+// Whether a language written right to left is among the user's.
+bool RightToLeftLanguagePreferred();
 
 class TApplication {
  public:
@@ -25,8 +31,8 @@ class TApplication {
   TForm1& CreateForm();
   void RunHandler(const std::function<void()>& handler);
   void ReportError(std::exception_ptr error);
-  // The browser's languages changed: the separator read again; texts already
-  // shown stay as they are.
+  // The browser's languages changed: the separator and the menu bar's
+  // reading order read again; texts already shown stay as they are.
   void LanguageChanged();
   // The colour scheme changed (dark, forced colours).
   void SchemeChanged();

@@ -8,17 +8,35 @@
 #include "form/scaling.h"
 #include "form/tab_order.h"
 #include "web/control_style.h"
+#include "web/page_keys.h"
 #include "web/scheme.h"
 
 namespace stelvaro {
 
 using Id = Component;
 
+namespace {
+
+// Apple's systems, where browsers take Ctrl+Option with a letter for access
+// keys: as the browser says, by its client hints where it has them.
+bool ApplePlatform() {
+  const val navigator = val::global("navigator");
+  const val hints = navigator["userAgentData"];
+  const std::string platform =
+      StringOf(hints.isUndefined() || hints.isNull() ? navigator["platform"] : hints["platform"]);
+  return platform.starts_with("Mac") || platform.starts_with("macOS") || platform.starts_with("iP");
+}
+
+}  // namespace
+
 TForm1::TForm1(HandlerRunner runHandler, char separator)
     : runHandler_(std::move(runHandler)),
       handlers_(*this, separator),
       menu_([this](MenuEntry entry) { MenuChosen(entry); },
-            [this](const std::function<void()>& handler) { Run(handler); }) {}
+            [this](const std::function<void()>& handler) { Run(handler); }),
+      keys_(PageKeys(ApplePlatform())),
+      tabOrder_(TabOrder(keys_)),
+      options_(keys_.optionTabStops) {}
 
 void TForm1::LoadDefinition() {
   // Places follow the measured height of "0" in the window's font.
@@ -71,17 +89,19 @@ void TForm1::SizeLabel(Component label, std::string_view caption) {
 void TForm1::ApplySchemeColours() { ApplySchemeColours(ComputedSchemeColours()); }
 
 void TForm1::ApplySchemeColours(const SchemeColours& scheme) {
-  // The panels' backgrounds are the page's (web/window_markup.h); on the
-  // fixed silver, under any scheme, text and marks that stay readable.
-  for (const ComponentDefinition& definition : FormComponents()) {
-    if (definition.kind != ComponentKind::Panel || definition.colour != Colour::Silver) continue;
-    val& panel = ElementOf(definition.id);
-    const Rgb face = PanelColour(definition.colour, scheme);
-    SetStyle(panel, "color", CssColour(ReadableTextColour(scheme.windowText, face)));
+  // The backgrounds are the page's (web/window_markup.h): on the window and
+  // on every panel, under any scheme, text and option marks that stay
+  // readable.
+  const auto readableOn = [&](val surface, Colour colour) {
+    const Rgb face = PanelColour(colour, scheme);
+    SetStyle(surface, "color", CssColour(ReadableTextColour(scheme.windowText, face)));
     const OptionMarkColours mark = ReadableOptionMark(scheme.windowText, scheme.window, face);
-    SetStyle(panel, "--mark-dot", CssColour(mark.dot));
-    SetStyle(panel, "--mark-disc", CssColour(mark.disc));
-  }
+    SetStyle(surface, "--mark-dot", CssColour(mark.dot));
+    SetStyle(surface, "--mark-disc", CssColour(mark.disc));
+  };
+  readableOn(ElementById(FormName()), Colour::BtnFace);
+  for (const ComponentDefinition& definition : FormComponents())
+    if (definition.kind == ComponentKind::Panel) readableOn(ElementOf(definition.id), definition.colour);
 }
 
 void TForm1::BindEvents() {
@@ -112,8 +132,7 @@ void TForm1::Clicked(Component component) {
   menu_.CloseDropDown();
   const ComponentDefinition& definition = Definition(component);
   if (definition.kind == ComponentKind::RadioButton) {
-    // A click on the checked option changes nothing and runs nothing.
-    if (!checked_[IndexOf(component)]) Check(component);
+    Check(component);
     return;
   }
   Run([&] { (handlers_.*definition.click)(); });
@@ -124,14 +143,15 @@ void TForm1::MenuChosen(MenuEntry entry) {
 }
 
 void TForm1::Check(Component option) {
-  for (const Id other : OptionGroupOf(option)) {
-    const bool checked = other == option;
-    checked_[IndexOf(other)] = checked;
-    val input = FocusTarget(other);
-    input.set("checked", checked);
-    SetAttribute(input, "tabindex", IsTabStop(other, checked) ? "0" : "-1");
-  }
-  Run([&] { (handlers_.*Definition(option).click)(); });
+  const OptionGroups::Click click = options_.Clicked(option);
+  for (const OptionState& state : click.shown) ShowOption(state);
+  if (click.runHandler) Run([&] { (handlers_.*Definition(option).click)(); });
+}
+
+void TForm1::ShowOption(const OptionState& state) {
+  val input = FocusTarget(state.option);
+  input.set("checked", state.checked);
+  SetAttribute(input, "tabindex", state.tabStop ? "0" : "-1");
 }
 
 val TForm1::FocusTarget(Component component) const {
@@ -141,12 +161,18 @@ val TForm1::FocusTarget(Component component) const {
 
 void TForm1::Focus(Component component) { FocusTarget(component).call<void>("focus"); }
 
-void TForm1::FocusGo() { Focus(Id::Button1); }
+void TForm1::FocusFirstTabStop() {
+  const std::optional<Component> first = NextTabStop(tabOrder_, std::nullopt, true, [this](Component component) {
+    return IsTabStop(component, options_, keys_) && Usable(component);
+  });
+  if (first) Focus(*first);
+}
 
-std::optional<Component> TForm1::FocusedComponent() const {
-  const val active = Document()["activeElement"];
-  if (active.isNull() || active.isUndefined()) return std::nullopt;
-  const val holder = active.call<val>("closest", std::string("[data-component]"));
+std::optional<Component> TForm1::FocusedComponent() const { return ComponentOfElement(Document()["activeElement"]); }
+
+std::optional<Component> TForm1::ComponentOfElement(const val& element) {
+  if (element.isNull() || element.isUndefined()) return std::nullopt;
+  const val holder = element.call<val>("closest", std::string("[data-component]"));
   if (holder.isNull()) return std::nullopt;
   return ComponentNamed(StringOf(holder["dataset"]["component"]));
 }

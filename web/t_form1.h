@@ -15,6 +15,8 @@
 #include "form/form1_handlers.h"
 #include "form/form_view.h"
 #include "form/geometry.h"
+#include "form/key_rules.h"
+#include "form/option_groups.h"
 #include "web/dom.h"
 #include "web/error_box.h"
 #include "web/menu_bar.h"
@@ -37,7 +39,10 @@ class TForm1 final : public FormView {
   void SetDecimalSeparator(char separator) { handlers_.SetDecimalSeparator(separator); }
   // The colours that follow the user's scheme, read again (start, scheme change).
   void ApplySchemeColours();
-  void FocusGo();
+  // The focus on the first tab stop that is usable.
+  void FocusFirstTabStop();
+  // The menu bar's reading order, as the user's languages ask.
+  void SetMenuReadingOrder(ReadingOrder order) { menu_.SetReadingOrder(order); }
   // The error box, whose keys come first while it is open.
   void SetErrorBox(ErrorBox& box) { errorBox_ = &box; }
 
@@ -65,12 +70,14 @@ class TForm1 final : public FormView {
   val FocusTarget(Component component) const;
   void Focus(Component component);
   std::optional<Component> FocusedComponent() const;
+  // The component an element stands for (or lies in), if any.
+  static std::optional<Component> ComponentOfElement(const val& element);
   bool Usable(Component component) const;
-  // An option becoming checked: the others of its group unchecked, tab stops
-  // updated, then its handler.
+  // A click on an option, by whatever means: the group shown as its rule
+  // says, then the handler if it says so.
   void Check(Component option);
-  bool TabKey(bool forward);
-  bool ArrowKey(Component focused, bool forward);
+  void ShowOption(const OptionState& state);
+  void CarryOut(const KeyAction& action, std::optional<Component> focused);
   void Run(const std::function<void()>& handler);
 
   HandlerRunner runHandler_;
@@ -78,9 +85,11 @@ class TForm1 final : public FormView {
   Form1Handlers handlers_;
   TextMeasure measure_;
   MenuBar menu_;
+  KeyboardConvention keys_;
+  std::vector<Component> tabOrder_;
+  OptionGroups options_;
   int textHeight_ = kDesignTextHeight;
   std::vector<val> elements_ = std::vector<val>(kComponentCount, val::undefined());
-  std::array<bool, kComponentCount> checked_{};
   struct Binding {
     TForm1* form;
     Component id;

@@ -5,11 +5,14 @@
 
 #include "calc/errors.h"
 #include "form/menu_levels.h"
+#include "form/menu_state.h"
+#include "form/option_groups.h"
 #include "form/scaling.h"
 #include "form/stacking.h"
 #include "form/tab_order.h"
 #include "web/control_style.h"
 #include "web/menu_caption.h"
+#include "web/page_keys.h"
 
 namespace stelvaro {
 
@@ -74,10 +77,15 @@ std::string_view KindClass(ComponentKind kind) {
   return "";
 }
 
+// The page's tab stops at start do not depend on the system's menu keys.
+constexpr KeyboardConvention kKeys = PageKeys(false);
+
 // The element that stands for a component, by its kind; an option is a label
 // holding its radio input and its caption, so that a tap on the caption
 // checks it.
 Element ControlElement(const ComponentDefinition& definition) {
+  const OptionGroups options(kKeys.optionTabStops);  // as at start
+  const auto tabIndex = [&](Component c) { return IsTabStop(c, options, kKeys) ? "0" : "-1"; };
   const std::string name(definition.name);
   Element element;
   switch (definition.kind) {
@@ -99,13 +107,13 @@ Element ControlElement(const ComponentDefinition& definition) {
       element.tag = "input";
       element.Set("type", "text").Set("autocomplete", "off").Set("spellcheck", "false");
       // The two measurements: a keyboard with digits and the separator on a phone.
-      if (definition.width > 1) element.Set("inputmode", "decimal");
+      if (definition.role == ControlRole::MeasurementField) element.Set("inputmode", "decimal");
       break;
     case ComponentKind::Panel:
       element.tag = "div";
       // What a screen reader makes of a panel: the result panels announce
       // what is written into them; the option panels are radio groups.
-      if (definition.colour == Colour::Silver) {
+      if (definition.role == ControlRole::OptionsGroup) {
         element.Set("role", "radiogroup");
       } else {
         element.Set("role", "region").Set("aria-live", "polite");
@@ -117,7 +125,7 @@ Element ControlElement(const ComponentDefinition& definition) {
       element.children.push_back(Element{"input",
                                          {{"type", "radio"},
                                           {"name", std::string(ComponentName(*definition.parent))},
-                                          {"tabindex", IsTabStop(definition.id, false) ? "0" : "-1"}},
+                                          {"tabindex", tabIndex(definition.id)}},
                                          "",
                                          {}});
       element.children.push_back(Element{"span", {}, std::string(definition.caption), {}});
@@ -125,12 +133,15 @@ Element ControlElement(const ComponentDefinition& definition) {
   }
   element.Set("id", name).Set("data-component", name).Set("class", "c " + std::string(KindClass(definition.kind)));
   if (!definition.accessibleName.empty()) element.Set("aria-label", std::string(definition.accessibleName));
-  // Tab stops as the window has them at start: options join when checked;
-  // panels take the focus from the arrows only.
-  if (IsWindowed(definition.kind) && definition.kind != ComponentKind::RadioButton)
-    element.Set("tabindex", IsTabStop(definition.id, false) ? "0" : "-1");
+  // Tab stops as the window has them at start (the options' are their
+  // inputs'); panels take the focus from the arrows only; the banner is a
+  // link.
+  if ((IsWindowed(definition.kind) || IsTabStop(definition.id, options, kKeys)) &&
+      definition.kind != ComponentKind::RadioButton)
+    element.Set("tabindex", tabIndex(definition.id));
   // The window opens with the focus on its first tab stop.
-  if (definition.id == NextTabStop(std::nullopt, true, [](Component c) { return IsTabStop(c, false); }))
+  if (definition.id ==
+      NextTabStop(TabOrder(kKeys), std::nullopt, true, [&](Component c) { return IsTabStop(c, options, kKeys); }))
     element.Set("autofocus", "");
   return element;
 }
@@ -154,17 +165,13 @@ Element MenuButton(const MenuItemDefinition& item) {
   button.Set("type", "button").Set("id", std::string(item.name)).Set("role", "menuitem").Set("tabindex", "-1");
   // Stored, never drawn: a bar draws no marks.
   if (item.checked) button.Set("data-checked", "true");
-  const std::string marked = CaptionAtBuild(item.id);
-  for (CaptionPart& part : CaptionParts(marked)) {
-    if (part.underlined) {
-      button.children.push_back(Element{"u", {}, std::move(part.text), {}});
-    } else {
-      button.children.push_back(Element{"", {}, std::move(part.text), {}});
-    }
-  }
-  // The accessible name is the caption without its mark.
-  button.Set("aria-label", std::string(item.caption));
-  if (const char letter = AccessLetter(marked)) button.Set("aria-keyshortcuts", std::string("Alt+") + letter);
+  const MenuCaptionMarkup markup = CaptionMarkupOf(MenuState(), item.id);
+  const CaptionParts& parts = markup.parts;
+  if (!parts.before.empty()) button.children.push_back(Element{"", {}, std::string(parts.before), {}});
+  if (!parts.letter.empty()) button.children.push_back(Element{"u", {}, std::string(parts.letter), {}});
+  if (!parts.after.empty()) button.children.push_back(Element{"", {}, std::string(parts.after), {}});
+  button.Set("aria-label", markup.accessibleName);
+  if (!markup.keyShortcut.empty()) button.Set("aria-keyshortcuts", markup.keyShortcut);
   return button;
 }
 

@@ -1,80 +1,74 @@
 #include "win32/dialog_keys.h"
 
-#include <algorithm>
-#include <optional>
 #include <utility>
-#include <vector>
 
 #include "form/tab_order.h"
 
 namespace stelvaro {
+namespace {
 
-DialogKeys::DialogKeys(HWND window, const Controls& controls, std::function<void(Component)> press,
-                       std::function<void(Component)> check)
-    : window_(window), controls_(controls), press_(std::move(press)), check_(std::move(check)) {}
+Key KeyOf(WPARAM virtualKey) {
+  switch (virtualKey) {
+    case VK_TAB: return Key::Tab;
+    case VK_RETURN: return Key::Enter;
+    case VK_SPACE: return Key::Space;
+    case VK_ESCAPE: return Key::Escape;
+    case VK_BACK: return Key::Backspace;
+    case VK_LEFT: return Key::Left;
+    case VK_RIGHT: return Key::Right;
+    case VK_UP: return Key::Up;
+    case VK_DOWN: return Key::Down;
+    default: return Key::Other;  // what it types comes as a character
+  }
+}
 
-bool DialogKeys::IsUsableTabStop(Component component) const {
-  return controls_.IsUsable(component) && IsTabStop(component, controls_.IsChecked(component));
+bool Held(int virtualKey) { return GetKeyState(virtualKey) < 0; }
+
+Modifiers HeldNow() {
+  return {
+      .shift = Held(VK_SHIFT), .ctrl = Held(VK_CONTROL), .alt = Held(VK_MENU), .meta = Held(VK_LWIN) || Held(VK_RWIN)};
+}
+
+}  // namespace
+
+DialogKeys::DialogKeys(HWND window, const Controls& controls, const OptionGroups& options,
+                       std::function<void(Component)> click, std::function<void(Component)> check)
+    : window_(window),
+      controls_(controls),
+      options_(options),
+      tabOrder_(TabOrder(kWin32Keys)),
+      click_(std::move(click)),
+      check_(std::move(check)) {}
+
+KeyAction DialogKeys::Ask(std::optional<Component> focused, const KeyPress& press) const {
+  const KeyContext context{kWin32Keys, tabOrder_, options_, [this](Component c) { return IsUsable(c); }, focused};
+  return WhatKeyDoes(context, press);
 }
 
 HWND DialogKeys::FirstTabStop() const {
-  const std::optional<Component> first =
-      NextTabStop(std::nullopt, true, [this](Component candidate) { return IsUsableTabStop(candidate); });
+  const std::optional<Component> first = NextTabStop(tabOrder_, std::nullopt, true, [this](Component candidate) {
+    return IsTabStop(candidate, options_, kWin32Keys) && IsUsable(candidate);
+  });
   return first ? controls_.Of(*first) : nullptr;
-}
-
-void DialogKeys::FocusFromKeyboard(Component component) {
-  SetFocus(controls_.Of(component));
-  if (Definition(component).kind == ComponentKind::Edit) SendMessageW(controls_.Of(component), EM_SETSEL, 0, -1);
 }
 
 bool DialogKeys::Handle(const MSG& message) {
   if (message.message != WM_KEYDOWN || (message.hwnd != window_ && !IsChild(window_, message.hwnd))) return false;
-  const bool shift = GetKeyState(VK_SHIFT) < 0;
-  const bool control = GetKeyState(VK_CONTROL) < 0;
-  HWND focused = GetFocus();
-  switch (message.wParam) {
-    case VK_TAB: return !control && Tab(shift);
-    case VK_LEFT:
-    case VK_UP:
-    case VK_RIGHT:
-    case VK_DOWN: return Arrow(focused, message);
-    case VK_RETURN: {
-      // Enter alone clicks the focused push button; with Shift it goes on as
-      // a character.
-      const std::optional<Component> on = controls_.ComponentOf(focused);
-      if (shift || control || !on || Definition(*on).kind != ComponentKind::Button) return false;
-      press_(*on);
-      return true;
-    }
-    default: return false;
+  const KeyAction action =
+      Ask(controls_.ComponentOf(GetFocus()), {.key = KeyOf(message.wParam), .modifiers = HeldNow()});
+  if (action.focus) {
+    HWND target = controls_.Of(*action.focus);
+    SetFocus(target);
+    if (action.selectAll) SendMessageW(target, EM_SETSEL, 0, -1);
   }
+  if (action.check) check_(*action.check);
+  if (action.click) click_(*action.click);
+  return action.taken;
 }
 
-// The next tab stop in tab order, wrapping; backwards with Shift. From outside
-// the order, the first (or, backwards, the last).
-bool DialogKeys::Tab(bool backwards) {
-  const std::optional<Component> next = NextTabStop(controls_.ComponentOf(GetFocus()), !backwards,
-                                                    [this](Component candidate) { return IsUsableTabStop(candidate); });
-  if (next) FocusFromKeyboard(*next);
-  return true;
-}
-
-bool DialogKeys::Arrow(HWND focused, const MSG& message) {
-  const std::optional<Component> from = controls_.ComponentOf(focused);
-  const std::vector<Component> order = TabOrder();
-  if (!from || std::ranges::find(order, *from) == order.end()) return false;
-  // Edit fields use the arrows themselves.
-  if ((SendMessageW(focused, WM_GETDLGCODE, message.wParam, reinterpret_cast<LPARAM>(&message)) & DLGC_WANTARROWS) != 0)
-    return false;
-  const bool forward = message.wParam == VK_RIGHT || message.wParam == VK_DOWN;
-  const std::optional<Component> to =
-      ArrowTarget(*from, forward, [this](Component candidate) { return controls_.IsUsable(candidate); });
-  if (!to) return true;
-  const bool fromChecked = controls_.IsChecked(*from);
-  FocusFromKeyboard(*to);
-  if (ArrowChecks(kWin32ArrowOptionRule, *from, fromChecked, *to, controls_.IsChecked(*to))) check_(*to);
-  return true;
+std::optional<char> DialogKeys::FilterCharacter(HWND control, WPARAM character) const {
+  const KeyPress press{.key = Key::Character, .modifiers = HeldNow(), .character = static_cast<char32_t>(character)};
+  return Ask(controls_.ComponentOf(control), press).filter;
 }
 
 }  // namespace stelvaro

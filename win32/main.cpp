@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <exception>
 
-#include "calc/errors.h"
 #include "form/fatal_error_text.h"
 #include "win32/t_application.h"
 #include "win32/wide_text.h"
@@ -17,13 +16,9 @@ namespace {
   const void* address = __builtin_return_address(0);
   wchar_t path[MAX_PATH] = {};
   GetModuleFileNameW(nullptr, path, MAX_PATH);
-  const wchar_t* module = path;
-  for (const wchar_t* at = path; *at != L'\0'; ++at)
-    if (*at == L'\\' || *at == L'/') module = at + 1;
-  const auto* own = dynamic_cast<const stelvaro::Exception*>(&error);
-  const std::string text = stelvaro::FatalErrorText(own ? own->ClassName() : std::string_view("Exception"),
-                                                    stelvaro::Narrow(module), address, error.what());
-  MessageBoxW(nullptr, stelvaro::Widen(text).c_str(), L"Application Error", MB_OK | MB_ICONERROR);
+  const std::string text = stelvaro::FatalErrorText(error, stelvaro::Narrow(path), "\\/", address);
+  MessageBoxW(nullptr, stelvaro::Widen(text).c_str(), stelvaro::Widen(stelvaro::kFatalErrorCaption).c_str(),
+              MB_OK | MB_ICONERROR);
 }
 
 }  // namespace

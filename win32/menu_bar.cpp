@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "calc/errors.h"
 #include "form/menu_levels.h"
+#include "form/menu_state.h"
 #include "win32/control_ids.h"
 #include "win32/wide_text.h"
 
@@ -17,7 +16,7 @@ MenuBar::MenuBar() : owned_(CreateMenu()), bar_(owned_.get()) {
   // Marked right to left: where the system's right-to-left support is on, the
   // bar entries stand at its right end and their drop-downs open leftwards;
   // the entries inside keep their order.
-  const bool rightToLeft = GetSystemMetrics(SM_MIDEASTENABLED) != 0;
+  const bool rightToLeft = MenuBarReadingOrder(GetSystemMetrics(SM_MIDEASTENABLED) != 0) == ReadingOrder::RightToLeft;
   for (const MenuItemDefinition& item : FormMenu()) {
     MENUITEMINFOW entry{};
     entry.cbSize = sizeof entry;
@@ -40,7 +39,7 @@ MenuBar::MenuBar() : owned_(CreateMenu()), bar_(owned_.get()) {
     } else {
       level = dropDowns_[IndexOf(*item.parent)];
     }
-    std::wstring caption = Widen(CaptionAtBuild(item.id));
+    std::wstring caption = Widen(state_.MarkedCaption(item.id));
     entry.dwTypeData = caption.data();
     if (!InsertMenuItemW(level, static_cast<UINT>(GetMenuItemCount(level)), TRUE, &entry))
       throw Exception("cannot build the menu entry " + std::string(item.name));
@@ -57,16 +56,14 @@ void MenuBar::OnDropDownOpening(HMENU dropDown) {
   const auto opened = std::ranges::find(dropDowns_, dropDown);
   if (dropDown == nullptr || opened == dropDowns_.end()) return;
   const auto level = static_cast<MenuEntry>(opened - dropDowns_.begin());
-  if (LettersAtBuild(level) || std::exchange(lettersAssigned_[IndexOf(level)], true)) return;
-  const std::vector<MenuEntry> entries = EntriesOf(level);
-  const std::vector<std::string> captions = CaptionsWithLetters(level);
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    std::wstring caption = Widen(captions[i]);
+  if (!state_.Opening(level)) return;
+  for (const MenuEntry item : EntriesOf(level)) {
+    std::wstring caption = Widen(state_.MarkedCaption(item));
     MENUITEMINFOW entry{};
     entry.cbSize = sizeof entry;
     entry.fMask = MIIM_STRING;
     entry.dwTypeData = caption.data();
-    SetMenuItemInfoW(dropDown, static_cast<UINT>(MenuIdOf(entries[i])), FALSE, &entry);
+    SetMenuItemInfoW(dropDown, static_cast<UINT>(MenuIdOf(item)), FALSE, &entry);
   }
 }
 

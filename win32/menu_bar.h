@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "form/form_layout.h"
+#include "form/menu_state.h"
 
 namespace stelvaro {
 
@@ -30,7 +31,7 @@ class MenuBar {
   std::unique_ptr<std::remove_pointer_t<HMENU>, Destroy> owned_;
   HMENU bar_ = nullptr;
   std::array<HMENU, kMenuEntryCount> dropDowns_{};
-  std::array<bool, kMenuEntryCount> lettersAssigned_{};
+  MenuState state_;
 };
 
 }  // namespace stelvaro

@@ -4,23 +4,21 @@
 #include <tuple>
 #include <utility>
 
-#include "form/form_layout.h"
-
 namespace stelvaro {
 
 Scrolling::Scrolling(HWND window, int lineStep) : window_(window), lineStep_(lineStep) {}
 
-void Scrolling::MeasureContent() {
-  SIZE extent{};
-  for (HWND child = GetWindow(window_, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
-    RECT place{};
-    GetWindowRect(child, &place);
-    MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&place), 2);
-    extent.cx = std::max<LONG>(extent.cx, place.right + x_ + kFormBorderWidth);
-    extent.cy = std::max<LONG>(extent.cy, place.bottom + y_ + kFormBorderWidth);
-  }
+void Scrolling::SetContentExtent(SIZE extent) {
   extent_ = extent;
   Update();
+}
+
+RECT Scrolling::UnscrolledPlaceOf(HWND control) const {
+  RECT place{};
+  GetWindowRect(control, &place);
+  MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&place), 2);
+  OffsetRect(&place, x_, y_);
+  return place;
 }
 
 void Scrolling::Update() {

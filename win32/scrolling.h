@@ -13,11 +13,11 @@ class Scrolling {
   // `lineStep`: how far an arrow of a bar scrolls.
   Scrolling(HWND window, int lineStep);
 
-  // The content's extent: the largest right and bottom edges of the window's
-  // controls where they stand unscrolled, and the band beyond them. Measured
-  // once the controls stand, then the bars set.
-  void MeasureContent();
+  // The content's extent, the band around it included; the bars set for it.
+  void SetContentExtent(SIZE extent);
   SIZE ContentExtent() const { return extent_; }
+  // Where a control stands in the window's client area when not scrolled.
+  RECT UnscrolledPlaceOf(HWND control) const;
 
   // The bars for the client area's size now (WM_SIZE).
   void Update();

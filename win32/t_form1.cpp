@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "calc/errors.h"
+#include "form/content_extent.h"
+#include "form/frame_placement.h"
 #include "form/scaling.h"
 #include "form/stacking.h"
 #include "form/tab_order.h"
@@ -22,6 +24,16 @@ namespace {
 
 // How each kind of component is made: its class (panels and the picture
 // have classes of their own) and styles.
+// The designed frame on the free area (without the taskbar) of the primary
+// monitor, on which the designed corner always lies: the screen's origin is
+// that monitor's top-left corner.
+Rect DesignedFrameOnScreen() {
+  const Rect designed{kFormLeft, kFormTop, kFormLeft + kFormWidth, kFormTop + kFormHeight};
+  RECT work{};
+  if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0)) return designed;
+  return FitFrameOnScreen(designed, {work.left, work.top, work.right, work.bottom});
+}
+
 void SetKind(ChildWindow& child, ComponentKind kind) {
   child.style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
   switch (kind) {
@@ -70,18 +82,20 @@ TForm1::TForm1(HINSTANCE instance, HWND owner, HandlerRunner runHandler, char se
                std::span<const std::uint8_t> bannerJpeg)
     : instance_(instance), runHandler_(std::move(runHandler)), handlers_(*this, separator) {
   // The outer frame at its designed place and size, whatever the frame's
-  // metrics; the client area is what remains.
+  // metrics, or moved onto the screen's free area; the client area is what
+  // remains.
+  const Rect frame = DesignedFrameOnScreen();
   window_ = CreateWindowExW(0, kFormClass, Widen(kFormCaption).c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                            kFormLeft, kFormTop, kFormWidth, kFormHeight, owner, nullptr, instance_, this);
+                            frame.left, frame.top, frame.Width(), frame.Height(), owner, nullptr, instance_, this);
   if (window_ == nullptr) throw Exception("cannot create the main window");
   try {
     CreateComponents(bannerJpeg);
     StackComponents();
     menuBar_.AttachTo(window_);
     scrolling_.emplace(window_, fonts_.TextHeight());
-    scrolling_->MeasureContent();
+    MeasureContent();
     dialogKeys_.emplace(
-        window_, controls_, [this](Component button) { Run(Definition(button).click); },
+        window_, controls_, options_, [this](Component button) { Run(Definition(button).click); },
         [this](Component option) { ClickOption(option); });
   } catch (...) {
     // No window may outlive the object that answers its messages.
@@ -106,7 +120,7 @@ void TForm1::CreateComponents(std::span<const std::uint8_t> bannerJpeg) {
     SetKind(child, definition.kind);
     // Kept in step with the tab order's rule for programs outside, which read
     // the style; an option becomes a tab stop once checked.
-    if (IsTabStop(definition.id, false)) child.style |= WS_TABSTOP;
+    if (IsTabStop(definition.id, options_, kWin32Keys)) child.style |= WS_TABSTOP;
     child.parent = ParentOf(definition);
     child.id = ControlIdOf(definition.id);
     child.text = Widen(definition.kind == ComponentKind::Image ? definition.accessibleName : definition.caption);
@@ -139,6 +153,17 @@ void TForm1::CreateComponents(std::span<const std::uint8_t> bannerJpeg) {
       SetWindowSubclass(control, GoButtonProc, 1, reinterpret_cast<DWORD_PTR>(this));
     }
   }
+}
+
+// Once the controls stand: the content, inside the band, and the band
+// around it.
+void TForm1::MeasureContent() {
+  const Size content = ContentExtent([this](Component component) {
+    const RECT place = scrolling_->UnscrolledPlaceOf(ControlOf(component));
+    return Rect{place.left - kFormBorderWidth, place.top - kFormBorderWidth, place.right - kFormBorderWidth,
+                place.bottom - kFormBorderWidth};
+  });
+  scrolling_->SetContentExtent({content.width + 2 * kFormBorderWidth, content.height + 2 * kFormBorderWidth});
 }
 
 void TForm1::StackComponents() {
@@ -183,18 +208,16 @@ void TForm1::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (Definition(*component).kind == ComponentKind::RadioButton) ClickOption(*component);
 }
 
-// An option becoming checked becomes the group's tab stop, unchecks the others
-// of its group, then runs its handler; a checked one clicked changes nothing.
+// The group shows what its rule says, then the handler runs if it says so.
 void TForm1::ClickOption(Component option) {
-  if (controls_.IsChecked(option)) return;
-  for (const Component member : OptionGroupOf(option)) {
-    HWND button = ControlOf(member);
-    const bool chosen = member == option;
-    SendMessageW(button, BM_SETCHECK, chosen ? BST_CHECKED : BST_UNCHECKED, 0);
+  const OptionGroups::Click click = options_.Clicked(option);
+  for (const OptionState& state : click.shown) {
+    HWND button = ControlOf(state.option);
+    SendMessageW(button, BM_SETCHECK, state.checked ? BST_CHECKED : BST_UNCHECKED, 0);
     const LONG_PTR style = GetWindowLongPtrW(button, GWL_STYLE) & ~static_cast<LONG_PTR>(WS_TABSTOP);
-    SetWindowLongPtrW(button, GWL_STYLE, IsTabStop(member, chosen) ? (style | WS_TABSTOP) : style);
+    SetWindowLongPtrW(button, GWL_STYLE, state.tabStop ? (style | WS_TABSTOP) : style);
   }
-  Run(Definition(option).click);
+  if (click.runHandler) Run(Definition(option).click);
 }
 
 // Characters typed on the Go button reach its key filter, which may swallow
@@ -202,17 +225,18 @@ void TForm1::ClickOption(Component option) {
 LRESULT CALLBACK TForm1::GoButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                       DWORD_PTR data) {
   auto* form = reinterpret_cast<TForm1*>(data);
-  if (message != WM_CHAR) return DefSubclassProc(window, message, wParam, lParam);
+  if (message != WM_CHAR || !form->dialogKeys_) return DefSubclassProc(window, message, wParam, lParam);
+  const std::optional<char> typed = form->dialogKeys_->FilterCharacter(window, wParam);
+  if (!typed) return DefSubclassProc(window, message, wParam, lParam);
   const KeyPressHandler filter = Definition(*form->controls_.ComponentOf(window)).keyPress;
-  // Beyond ASCII none of the characters the filter lets through.
-  char key = wParam < 0x80 ? static_cast<char>(wParam) : '\x7f';
+  char key = *typed;
   bool passed = false;
   form->runHandler_([&] {
     (form->handlers_.*filter)(key);
     passed = true;
   });
   if (!passed || key == '\0') return 0;
-  return DefSubclassProc(window, message, wParam < 0x80 ? static_cast<WPARAM>(key) : wParam, lParam);
+  return DefSubclassProc(window, message, static_cast<WPARAM>(static_cast<unsigned char>(key)), lParam);
 }
 
 LRESULT TForm1::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -16,6 +16,7 @@
 #include "form/form1_handlers.h"
 #include "form/form_layout.h"
 #include "form/form_view.h"
+#include "form/option_groups.h"
 #include "win32/control_ids.h"
 #include "win32/controls.h"
 #include "win32/dialog_keys.h"
@@ -72,6 +73,7 @@ class TForm1 final : public FormView {
   void Forget() { window_ = nullptr; }
   void CreateComponents(std::span<const std::uint8_t> bannerJpeg);
   void StackComponents();
+  void MeasureContent();
   void OnCommand(WPARAM wParam, LPARAM lParam);
   void ClickOption(Component option);
   void Run(ClickHandler handler);
@@ -84,6 +86,7 @@ class TForm1 final : public FormView {
   WindowFonts fonts_;
   HWND window_ = nullptr;
   Controls controls_;
+  OptionGroups options_{kWin32Keys.optionTabStops};
   std::vector<std::unique_ptr<TPanel>> panels_;
   std::unique_ptr<TImage> image_;
   MenuBar menuBar_;

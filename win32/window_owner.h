@@ -3,12 +3,9 @@
 
 #include <windows.h>
 
-#include <functional>
+#include "form/handler_runner.h"
 
 namespace stelvaro {
-
-// Runs a handler; anything it raises goes to the application's error reporter.
-using HandlerRunner = std::function<void(const std::function<void()>&)>;
 
 // The object handed to CreateWindowEx as its last argument, kept in the
 // window's user data from the first message on; null before that, and again

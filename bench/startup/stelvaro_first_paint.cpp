@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
   return stelvaro::RunProgram(argc, argv, [&reporter](stelvaro::TApplication& application) {
     stelvaro::TForm1* form = application.MainForm();
     reporter = std::make_unique<startup_bench::FirstPaintReporter>(form, [form] {
-      const stelvaro::TImage* banner = form->Image1;
+      const stelvaro::TImage* banner = form->Named<stelvaro::TImage>("Image1");
       return banner != nullptr && banner->DecodeCount() == 1 && banner->HasPicture();
     });
     application.installEventFilter(reporter.get());

@@ -229,8 +229,8 @@ def go_from_the_keyboard(checks, window):
 
 
 def go_with_a_bad_wrist(checks, window):
-    """A wrist that is no number: one message box, closed by Enter, and Go
-    works on afterwards."""
+    """A wrist that is no number: one message box, closed by Enter, the focus
+    back where it was, from Go and from the menu; and Go works on afterwards."""
     ui = window.ui
     step("a wrist that is no number")
     # Cleared first, so that the later recovery shows as lines filled anew.
@@ -247,6 +247,20 @@ def go_with_a_bad_wrist(checks, window):
     checks.require("Enter closes the message box",
                    poll(lambda: not ui.dialogs() and not window.x.find_windows("^Stelvaro$"),
                         UI_TIMEOUT))
+    checks.check("the focus is back on Go, which had it", window.focused_soon(window.go))
+
+    # The menu's Go, by its letters, while a field has the focus: after the
+    # box the focus is back in that field.
+    for field in (window.weight, window.wrist):
+        window.click(field)
+        window.focused_soon(field)
+        window.x.key("alt+m")
+        window.x.key("g")
+        checks.require(f"Menu, Go from the {field.name!r} field opens the message box",
+                       poll(lambda: len(ui.dialogs()) == 1, UI_TIMEOUT))
+        window.x.key("Return")
+        checks.require("Enter closes it", poll(lambda: not ui.dialogs(), UI_TIMEOUT))
+        checks.check(f"the focus is back in the {field.name!r} field", window.focused_soon(field))
 
     window.replace_text(window.wrist, "17")
     window.click(window.go)

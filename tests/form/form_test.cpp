@@ -128,18 +128,28 @@ TEST(Layout, TabOrdersNumberEachParentsStopsFromZero) {
   }
 }
 
-TEST(Layout, InputsAreEditFieldsAndResultsAreLabelsEachOnce) {
+// The roles the table gives are the ones the calculations use the controls
+// in: the user types the two measurements, options write the factors, and
+// every result line is written.
+TEST(Layout, InputsAndResultsAreTheControlsOfTheirRolesEachOnce) {
   std::set<Component> used;
   for (std::size_t i = 0; i < kInputCount; ++i) {
-    const Component edit = EditOf(static_cast<Input>(i));
-    EXPECT_EQ(Definition(edit).kind, ComponentKind::Edit);
+    const auto input = static_cast<Input>(i);
+    const Component edit = EditOf(input);
+    const bool measured = input == Input::Wrist || input == Input::Weight;
+    EXPECT_EQ(Definition(edit).role, measured ? ControlRole::MeasurementField : ControlRole::FactorField);
     EXPECT_TRUE(used.insert(edit).second);
   }
   for (std::size_t i = 0; i < kResultCount; ++i) {
     const Component label = LabelOf(static_cast<Result>(i));
-    EXPECT_EQ(Definition(label).kind, ComponentKind::Label);
+    EXPECT_EQ(Definition(label).role, ControlRole::ResultLine);
     EXPECT_TRUE(used.insert(label).second);
   }
+  const auto fieldOrLine = [](const ComponentDefinition& row) {
+    return row.role == ControlRole::MeasurementField || row.role == ControlRole::FactorField ||
+           row.role == ControlRole::ResultLine;
+  };
+  EXPECT_EQ(std::ranges::count_if(FormComponents(), fieldOrLine), static_cast<long>(used.size()));
   EXPECT_EQ(EditOf(Input::Wrist), Component::Edit2);
   EXPECT_EQ(LabelOf(Result::Wrist), Component::label3);
   EXPECT_EQ(LabelOf(Result::CalorieNorm), Component::Label6);

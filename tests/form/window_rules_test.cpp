@@ -6,14 +6,18 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
+#include <new>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "calc/error_text.h"
+#include "calc/errors.h"
 #include "form/application_title.h"
 #include "form/box_text.h"
 #include "form/colours.h"
+#include "form/content_extent.h"
 #include "form/fatal_error_text.h"
 #include "form/frame_placement.h"
 #include "form/label_size.h"
@@ -42,21 +46,32 @@ TEST(TabOrder, DepthFirstByTabOrderWithEachPanelsChildrenAfterIt) {
   EXPECT_EQ(Names(TabOrder()), expected);
 }
 
-TEST(TabOrder, ButtonsAndFieldsAreStopsAnOptionOnlyWhileChecked) {
+TEST(TabOrder, ButtonsAndFieldsAreStopsAnOptionAsItsGroupSays) {
+  OptionGroups options(OptionTabRule::CheckedOnly);
+  options.Clicked(Id::RadioButton5);
+  const KeyboardConvention design;
+  const KeyboardConvention banner{.bannerTakesFocus = true};
   const struct {
     Id component;
-    bool checked, stop;
-  } cases[] = {{Id::Button1, false, true},     {Id::Edit1, false, true},   {Id::RadioButton4, false, false},
-               {Id::RadioButton4, true, true}, {Id::Panel3, false, false}, {Id::Label1, false, false},
-               {Id::Image1, false, false}};
-  for (const auto& c : cases) EXPECT_EQ(IsTabStop(c.component, c.checked), c.stop) << ComponentName(c.component);
+    const KeyboardConvention& convention;
+    bool stop;
+  } cases[] = {{Id::Button1, design, true},       {Id::Edit1, design, true},        {Id::Edit5, design, true},
+               {Id::RadioButton4, design, false}, {Id::RadioButton5, design, true}, {Id::Panel3, design, false},
+               {Id::Label1, design, false},       {Id::Image1, design, false},      {Id::Image1, banner, true}};
+  for (const auto& c : cases)
+    EXPECT_EQ(IsTabStop(c.component, options, c.convention), c.stop) << ComponentName(c.component);
   EXPECT_EQ(Names(OptionGroupOf(Id::RadioButton8)),
             (std::vector<std::string_view>{"RadioButton7", "RadioButton8", "RadioButton9"}));
+  // The banner, where it takes the focus, comes after everything else.
+  const std::vector<Component> withBanner = TabOrder(banner);
+  EXPECT_EQ(withBanner.back(), Id::Image1);
+  EXPECT_EQ(std::vector<Component>(withBanner.begin(), withBanner.end() - 1), TabOrder());
 }
 
 TEST(TabOrder, TabAndShiftTabGoToTheNextUsableStopWrapping) {
   const std::set<Id> stops = {Id::Button1, Id::Edit2, Id::Button2, Id::Button3, Id::Edit1};
   const auto usable = [&](Component c) { return stops.contains(c); };
+  const std::vector<Component> order = TabOrder();
   const struct {
     const char* name;
     std::optional<Id> from;
@@ -70,8 +85,13 @@ TEST(TabOrder, TabAndShiftTabGoToTheNextUsableStopWrapping) {
       {"from outside: the first", std::nullopt, true, Id::Button1},
       {"from outside backwards: the last", std::nullopt, false, Id::Edit1},
   };
-  for (const auto& c : cases) EXPECT_EQ(NextTabStop(c.from, c.forward, usable), c.to) << c.name;
-  EXPECT_EQ(NextTabStop(Id::Button1, true, [](Component) { return false; }), std::nullopt);
+  for (const auto& c : cases) EXPECT_EQ(NextTabStop(order, c.from, c.forward, usable), c.to) << c.name;
+  EXPECT_EQ(NextTabStop(order, Id::Button1, true, [](Component) { return false; }), std::nullopt);
+  // Another arrangement's order is followed as given.
+  const std::vector<Component> other = {Id::Edit2, Id::Edit1, Id::Button1};
+  EXPECT_EQ(NextTabStop(other, Id::Edit1, true, usable), Id::Button1);
+  EXPECT_EQ(NextTabStop(other, Id::Edit2, false, usable), Id::Button1);
+  EXPECT_EQ(NextTabStop({}, std::nullopt, true, usable), std::nullopt);
 }
 
 TEST(ArrowTarget, NextOrPreviousUsableWindowedSiblingWrapping) {
@@ -155,26 +175,13 @@ TEST(Scaling, FontsFollowTheScreenPlacesTheMeasuredTextHeight) {
   }
 }
 
-TEST(MenuLevels, TheBarsLettersAtBuildADropDownsAtItsFirstOpening) {
-  ASSERT_FALSE(EntriesOf(kOnBar).empty());
+TEST(MenuLevels, TheBarHoldsItsEntriesAndTheirDropDownsTheRest) {
+  EXPECT_EQ(EntriesOf(kOnBar), (std::vector<MenuEntry>{MenuEntry::N1, MenuEntry::N5, MenuEntry::N7}));
+  EXPECT_EQ(EntriesOf(MenuEntry::N1), (std::vector<MenuEntry>{MenuEntry::N2, MenuEntry::N3, MenuEntry::N4}));
+  EXPECT_TRUE(HasEntries(MenuEntry::N5));
+  EXPECT_FALSE(HasEntries(MenuEntry::N7));
   EXPECT_TRUE(LettersAtBuild(kOnBar));
-  const std::vector<MenuEntry> bars = EntriesOf(kOnBar);
-  const std::vector<std::string> withLetters = CaptionsWithLetters(kOnBar);
-  for (std::size_t at = 0; at < bars.size(); ++at) {
-    const MenuEntry bar = bars[at];
-    SCOPED_TRACE(std::string(ComponentName(bar)));
-    EXPECT_EQ(CaptionAtBuild(bar), withLetters[at]);
-    if (!HasEntries(bar)) continue;
-    EXPECT_FALSE(LettersAtBuild(bar));
-    const std::vector<MenuEntry> entries = EntriesOf(bar);
-    const std::vector<std::string> opened = CaptionsWithLetters(bar);
-    ASSERT_EQ(opened.size(), entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-      // Built without a letter; opened with one wherever the caption offers one.
-      EXPECT_EQ(CaptionAtBuild(entries[i]).find('&'), std::string::npos);
-      EXPECT_EQ(std::ranges::count(opened[i], '&'), 1) << opened[i];
-    }
-  }
+  EXPECT_FALSE(LettersAtBuild(MenuEntry::N1));
 }
 
 TEST(LabelSize, AnEmptyCaptionMeasuresAsABlankAtTheLinesHeight) {
@@ -332,6 +339,24 @@ TEST(FitFrameOnScreen, KeepsTheDesignedPlaceWhereItFitsElseMovesTheLeast) {
   for (const auto& c : cases) EXPECT_EQ(FitFrameOnScreen(designed, c.available), c.placed) << c.name;
 }
 
+// As designed, the picture's right edge and the lower result panel's bottom;
+// the panels' own children and a label grown past the others count as
+// placed.
+TEST(ContentExtent, TheFarthestEdgesOfTheWindowsOwnControls) {
+  const auto designed = [](Component c) { return PlaceOf(Definition(c), kDesignTextHeight, kDesignTextHeight); };
+  EXPECT_EQ(ContentExtent(designed), (Size{593, 321}));
+  EXPECT_EQ(ContentExtent([&](Component c) {
+              Rect place = designed(c);
+              if (c == Component::Label13) place.right = 700;  // a caption as wide as that
+              if (c == Component::Panel1) place.bottom = 400;
+              return place;
+            }),
+            (Size{700, 400}));
+  const int scaled = 16;
+  EXPECT_EQ(ContentExtent([&](Component c) { return PlaceOf(Definition(c), scaled, scaled); }),
+            (Size{MulDiv(593, scaled, 13), MulDiv(321, scaled, 13)}));
+}
+
 TEST(ErrorBoxText, AppendsAFullStopAfterCharactersAboveIt) {
   const std::pair<std::string, std::string> cases[] = {
       {"Floating point overflow", "Floating point overflow."},
@@ -355,6 +380,37 @@ TEST(FatalErrorText, NamesClassModuleAndAddress) {
   EXPECT_EQ(text, "Exception EConvertError in module stelvaro at " + std::string(address) + ".\nbad.");
   EXPECT_TRUE(FatalErrorText("E", "m", nullptr, "done.").ends_with("\ndone."));
   EXPECT_TRUE(FatalErrorText("E", "m", nullptr, "").ends_with(".\n"));
+}
+
+TEST(FatalErrorText, TakesTheClassFromTheErrorAndTheModuleFromThePath) {
+  struct Case {
+    const char* what;
+    std::exception_ptr error;
+    std::string_view path, separators;
+    std::string_view start;
+  };
+  const Case cases[] = {
+      {"our own class, a Linux path", std::make_exception_ptr(EConvertError("'x' is bad")), "/usr/lib/Stelvaro", "/",
+       "Exception EConvertError in module Stelvaro at "},
+      {"a class of the library's", std::make_exception_ptr(std::bad_alloc()), R"(C:\Apps\Stelvaro.exe)", "\\/",
+       "Exception Exception in module Stelvaro.exe at "},
+      {"either separator on Windows", std::make_exception_ptr(Exception("x")), "C:/Apps\\bin/Stelvaro.exe", "\\/",
+       "Exception Exception in module Stelvaro.exe at "},
+      {"a bare file name", std::make_exception_ptr(EOverflow()), "Stelvaro", "/",
+       "Exception EOverflow in module Stelvaro at "},
+  };
+  for (const Case& c : cases) {
+    try {
+      std::rethrow_exception(c.error);
+    } catch (const std::exception& error) {
+      const std::string text = FatalErrorText(error, c.path, c.separators, nullptr);
+      EXPECT_TRUE(text.starts_with(c.start)) << c.what << ": " << text;
+      EXPECT_TRUE(
+          text.ends_with(std::string("\n") + error.what() + (std::string_view(error.what()).ends_with('.') ? "" : ".")))
+          << c.what << ": " << text;
+    }
+  }
+  EXPECT_EQ(kFatalErrorCaption, "Application Error");
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ Seen RunWith(std::vector<std::string> arguments) {
     QTimer::singleShot(0, &application, [&seen, &application] {
       TForm1* form = application.MainForm();
       seen.caption = form->windowTitle();
-      seen.menuDirection = form->MainMenu1->layoutDirection();
+      seen.menuDirection = form->Named<QMenuBar>("MainMenu1")->layoutDirection();
       seen.geometry = form->geometry();
       form->close();
     });

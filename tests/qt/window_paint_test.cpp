@@ -49,7 +49,7 @@ class WindowPaint : public WindowTest {
   }
   // Compared as 8-bit RGB: palette colours may carry finer channels than a pixel.
   QRgb At(int x, int y) const { return client.pixel(x, y) | 0xFF000000u; }
-  QRgb Colour(SystemColour colour) const { return ColourOf(colour, palette).rgb(); }
+  QRgb Colour(SchemeColour colour) const { return ColourOf(colour, palette).rgb(); }
   void Regrab() { client = form->ClientArea()->grab().toImage(); }
 
   QPalette palette;
@@ -57,8 +57,8 @@ class WindowPaint : public WindowTest {
 };
 
 TEST_F(WindowPaint, PanelsHaveARaisedOuterAndALoweredInnerBevel) {
-  const QRgb light = Colour(SystemColour::BtnHighlight);
-  const QRgb dark = Colour(SystemColour::BtnShadow);
+  const QRgb light = Colour(SchemeColour::BtnHighlight);
+  const QRgb dark = Colour(SchemeColour::BtnShadow);
   ASSERT_NE(light, dark);
   struct Pixel {
     int x, y;
@@ -75,7 +75,7 @@ TEST_F(WindowPaint, PanelsHaveARaisedOuterAndALoweredInnerBevel) {
       {1, 89, dark, "Panel1 inner top-left corner"},
       {279, 89, light, "Panel1 inner top-right corner belongs to the highlight"},
       {279, 238, light, "Panel1 inner right line"},
-      {2, 90, Colour(SystemColour::InfoBk), "Panel1 interior"},
+      {2, 90, Colour(SchemeColour::InfoBk), "Panel1 interior"},
       {288, 96, light, "Panel3 outer top-left"},
       {584, 96, dark, "Panel3 outer top-right corner"},
       {288, 136, dark, "Panel3 outer bottom-left corner belongs to the shadow"},
@@ -89,9 +89,9 @@ TEST_F(WindowPaint, PanelsHaveARaisedOuterAndALoweredInnerBevel) {
 }
 
 TEST_F(WindowPaint, StackingOfOverlappingControls) {
-  const QRgb light = Colour(SystemColour::BtnHighlight);
-  const QRgb dark = Colour(SystemColour::BtnShadow);
-  const QRgb info = Colour(SystemColour::InfoBk);
+  const QRgb light = Colour(SchemeColour::BtnHighlight);
+  const QRgb dark = Colour(SchemeColour::BtnShadow);
+  const QRgb info = Colour(SchemeColour::InfoBk);
   // Row 240 is Panel2's top edge over Panel1's bottom edge.
   EXPECT_EQ(At(100, 240), light);
   EXPECT_EQ(At(280, 240), dark);
@@ -112,7 +112,7 @@ TEST_F(WindowPaint, StackingOfOverlappingControls) {
 }
 
 TEST_F(WindowPaint, TheBannerIsDrawnUnscaledWithTheBackgroundBesideAndBelow) {
-  const QRgb face = Colour(SystemColour::BtnFace);
+  const QRgb face = Colour(SchemeColour::BtnFace);
   const QImage banner(QStringLiteral(":/stelvaro/banner.jpg"));
   ASSERT_EQ(banner.size(), QSize(309, 76));
   int matching = 0;
@@ -129,8 +129,8 @@ TEST_F(WindowPaint, TheBannerIsDrawnUnscaledWithTheBackgroundBesideAndBelow) {
 }
 
 TEST_F(WindowPaint, LabelsSizeThemselvesAndAreCutAtThePanelEdge) {
-  const QRgb info = Colour(SystemColour::InfoBk);
-  TLabel* chest = form->Label4;
+  const QRgb info = Colour(SchemeColour::InfoBk);
+  TLabel* chest = form->Named<TLabel>("Label4");
   EXPECT_EQ(chest->size(), QSize(3, 13));
   form->SetCaption(Component::Label4, "обхват груди составит около 110,5 см.");
   EXPECT_EQ(chest->width(), QFontMetrics(chest->font()).horizontalAdvance(chest->Caption()));
@@ -140,22 +140,22 @@ TEST_F(WindowPaint, LabelsSizeThemselvesAndAreCutAtThePanelEdge) {
   form->SetCaption(Component::Label4, std::string(200, 'W'));
   Regrab();
   const int row = 88 + 17 + 6;
-  EXPECT_NE(At(280, row), Colour(SystemColour::BtnShadow));
-  EXPECT_NE(At(279, row), Colour(SystemColour::BtnHighlight));
-  EXPECT_EQ(At(281, row), Colour(SystemColour::BtnFace));
-  EXPECT_EQ(At(280, row - 8), Colour(SystemColour::BtnShadow));  // the rows above keep the bevel
+  EXPECT_NE(At(280, row), Colour(SchemeColour::BtnShadow));
+  EXPECT_NE(At(279, row), Colour(SchemeColour::BtnHighlight));
+  EXPECT_EQ(At(281, row), Colour(SchemeColour::BtnFace));
+  EXPECT_EQ(At(280, row - 8), Colour(SchemeColour::BtnShadow));  // the rows above keep the bevel
 
-  form->Button2->click();  // Clear shrinks it back
+  form->Named<TButton>("Button2")->click();  // Clear shrinks it back
   Regrab();
   EXPECT_EQ(chest->size(), QSize(3, 13));
   for (int x = 2; x < 279; ++x) ASSERT_EQ(At(x, row), info) << x;
 }
 
 TEST_F(WindowPaint, TheBannerIsDecodedOnceAndADamagedOneLeavesTheBackground) {
-  for (int i = 0; i < 5; ++i) form->Image1->repaint();
+  for (int i = 0; i < 5; ++i) form->Named<TImage>("Image1")->repaint();
   form->ClientArea()->grab();
-  EXPECT_EQ(form->Image1->DecodeCount(), 1);
-  EXPECT_TRUE(form->Image1->HasPicture());
+  EXPECT_EQ(form->Named<TImage>("Image1")->DecodeCount(), 1);
+  EXPECT_TRUE(form->Named<TImage>("Image1")->HasPicture());
 
   QFile file(QStringLiteral(":/stelvaro/banner.jpg"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -177,8 +177,11 @@ TEST_F(WindowPaint, TheFontMeasuresAsDesigned) {
   EXPECT_EQ(form->font().pixelSize(), 11);
   EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char(' ')), 3);
   // The prompts and group captions come within 10 % of their design widths.
-  const std::pair<TLabel*, int> widths[] = {
-      {form->Label1, 132}, {form->Label7, 78}, {form->Label11, 89}, {form->Label12, 99}, {form->Label13, 108}};
+  const std::pair<TLabel*, int> widths[] = {{form->Named<TLabel>("Label1"), 132},
+                                            {form->Named<TLabel>("Label7"), 78},
+                                            {form->Named<TLabel>("Label11"), 89},
+                                            {form->Named<TLabel>("Label12"), 99},
+                                            {form->Named<TLabel>("Label13"), 108}};
   for (const auto& [label, designed] : widths) {
     EXPECT_NEAR(label->width(), designed, designed / 10) << label->objectName().toStdString();
   }
@@ -195,9 +198,9 @@ TEST_F(WindowPaint, ScrollBarsShowWhenTheClientAreaIsSmallerThanItsContents) {
   EXPECT_TRUE(form->Scroller()->horizontalScrollBar()->isVisible());
   EXPECT_FALSE(form->Scroller()->verticalScrollBar()->isVisible());
   // Scrolling moves all controls together.
-  const QPoint before = form->Button3->mapTo(form, QPoint(0, 0));
+  const QPoint before = form->Named<TButton>("Button3")->mapTo(form, QPoint(0, 0));
   form->Scroller()->horizontalScrollBar()->setValue(100);
-  const QPoint after = form->Button3->mapTo(form, QPoint(0, 0));
+  const QPoint after = form->Named<TButton>("Button3")->mapTo(form, QPoint(0, 0));
   EXPECT_EQ(after, before - QPoint(100, 0));
 }
 
@@ -260,7 +263,7 @@ TEST_P(ColourScheme, KeepsTextReadableOnFixedAndMismatchedBackgrounds) {
   };
   QList<QWidget*> texts;
   for (TRadioButton* option : form->findChildren<TRadioButton*>()) texts << option;
-  texts << form->Label4 << form->Label8 << form->Label1;
+  texts << form->Named<TLabel>("Label4") << form->Named<TLabel>("Label8") << form->Named<TLabel>("Label1");
   for (QWidget* widget : texts) {
     const QWidget* surface = widget->parentWidget();
     const QColor background = surface->palette().color(surface->backgroundRole());
@@ -295,7 +298,8 @@ TEST_P(ColourScheme, KeepsTextReadableOnFixedAndMismatchedBackgrounds) {
 TEST_P(ColourScheme, TheCheckedDotStandsOutFromItsDiscAndThePanel) {
   TForm1* form = Application().MainForm();
   form->show();
-  for (TRadioButton* option : {form->RadioButton1, form->RadioButton5, form->RadioButton9}) {
+  for (TRadioButton* option : {form->Named<TRadioButton>("RadioButton1"), form->Named<TRadioButton>("RadioButton5"),
+                               form->Named<TRadioButton>("RadioButton9")}) {
     QStyleOptionButton style;
     style.initFrom(option);
     const QRect mark = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &style, option);
@@ -346,13 +350,13 @@ TEST_P(WindowScaling, FollowsTheScreensTextSize) {
   EXPECT_EQ(measured == 13, ppi == 96);
   // Left, top, right and bottom scale by measured / 13; edit fields take the
   // height their font gives; the window's outer size stays.
-  EXPECT_EQ(form->Button1->geometry(), Scaled(QRect(432, 280, 75, 25), measured));
-  EXPECT_EQ(form->Panel3->geometry(), Scaled(QRect(288, 96, 297, 41), measured));
-  EXPECT_EQ(form->RadioButton5->geometry(), Scaled(QRect(112, 8, 97, 17), measured));
+  EXPECT_EQ(form->Named<TButton>("Button1")->geometry(), Scaled(QRect(432, 280, 75, 25), measured));
+  EXPECT_EQ(form->Named<TPanel>("Panel3")->geometry(), Scaled(QRect(288, 96, 297, 41), measured));
+  EXPECT_EQ(form->Named<TRadioButton>("RadioButton5")->geometry(), Scaled(QRect(112, 8, 97, 17), measured));
   const QRect edit = Scaled(QRect(8, 8, 41, 21), measured);
-  EXPECT_EQ(form->Edit2->geometry(), QRect(edit.topLeft(), QSize(edit.width(), measured + 8)));
-  EXPECT_EQ(form->Label1->font().pixelSize(), MulDiv(11, measured, 13));
-  EXPECT_EQ(form->Label4->height(), measured);  // labels size themselves again
+  EXPECT_EQ(form->Named<TEdit>("Edit2")->geometry(), QRect(edit.topLeft(), QSize(edit.width(), measured + 8)));
+  EXPECT_EQ(form->Named<TLabel>("Label1")->font().pixelSize(), MulDiv(11, measured, 13));
+  EXPECT_EQ(form->Named<TLabel>("Label4")->height(), measured);  // labels size themselves again
   EXPECT_EQ(form->OuterFrame().size(), QSize(615, 373));
 }
 
@@ -362,20 +366,20 @@ INSTANTIATE_TEST_SUITE_P(PixelsPerInch, WindowScaling, ::testing::Values(96, 120
 TEST(MenuBar, RightToLeftOnlyWhereTheDesktopRunsRightToLeft) {
   Application();
   Application().CreateForm();
-  EXPECT_EQ(Application().MainForm()->MainMenu1->layoutDirection(), Qt::LeftToRight);
+  EXPECT_EQ(Application().MainForm()->Named<QMenuBar>("MainMenu1")->layoutDirection(), Qt::LeftToRight);
   QGuiApplication::setLayoutDirection(Qt::RightToLeft);
   Application().CreateForm();
   QGuiApplication::setLayoutDirection(Qt::LeftToRight);
   TForm1* form = Application().MainForm();
   form->show();
-  EXPECT_EQ(form->MainMenu1->layoutDirection(), Qt::RightToLeft);
-  EXPECT_EQ(form->layoutDirection(), Qt::LeftToRight);              // the window itself stays
-  EXPECT_EQ(form->N1->menu()->layoutDirection(), Qt::LeftToRight);  // and so do the entries inside
+  EXPECT_EQ(form->Named<QMenuBar>("MainMenu1")->layoutDirection(), Qt::RightToLeft);
+  EXPECT_EQ(form->layoutDirection(), Qt::LeftToRight);                                // the window itself stays
+  EXPECT_EQ(form->Named<QAction>("N1")->menu()->layoutDirection(), Qt::LeftToRight);  // and so do the entries inside
   // "Menu" stands rightmost, the others to its left.
-  const QRect menu = form->MainMenu1->actionGeometry(form->N1);
-  const QRect update = form->MainMenu1->actionGeometry(form->N7);
+  const QRect menu = form->Named<QMenuBar>("MainMenu1")->actionGeometry(form->Named<QAction>("N1"));
+  const QRect update = form->Named<QMenuBar>("MainMenu1")->actionGeometry(form->Named<QAction>("N7"));
   EXPECT_GT(menu.left(), update.left());
-  EXPECT_GT(menu.right(), form->MainMenu1->width() / 2);
+  EXPECT_GT(menu.right(), form->Named<QMenuBar>("MainMenu1")->width() / 2);
 }
 
 }  // namespace

@@ -37,33 +37,33 @@ const QStringList kNutritionLabelNames = {"Label6", "Label8", "Label9", "Label10
 class OptionGroups : public WindowTest {};
 
 TEST_F(OptionGroups, CheckingAnOptionWritesItsFactorAndLeavesOtherGroupsAlone) {
-  Click(form->RadioButton3);
-  Click(form->RadioButton5);
-  Click(form->RadioButton7);
-  EXPECT_EQ(form->Edit3->text(), "1,7");
-  EXPECT_EQ(form->Edit4->text(), "17");
-  EXPECT_EQ(form->Edit5->text(), "-985");
+  Click(form->Named<TRadioButton>("RadioButton3"));
+  Click(form->Named<TRadioButton>("RadioButton5"));
+  Click(form->Named<TRadioButton>("RadioButton7"));
+  EXPECT_EQ(form->Named<TEdit>("Edit3")->text(), "1,7");
+  EXPECT_EQ(form->Named<TEdit>("Edit4")->text(), "17");
+  EXPECT_EQ(form->Named<TEdit>("Edit5")->text(), "-985");
 
-  Click(form->RadioButton1);  // replaces "1,7" by "0,8"; unchecks only its own group
-  EXPECT_EQ(form->Edit3->text(), "0,8");
-  EXPECT_FALSE(form->RadioButton3->isChecked());
-  EXPECT_TRUE(form->RadioButton5->isChecked());
-  EXPECT_TRUE(form->RadioButton7->isChecked());
+  Click(form->Named<TRadioButton>("RadioButton1"));  // replaces "1,7" by "0,8"; unchecks only its own group
+  EXPECT_EQ(form->Named<TEdit>("Edit3")->text(), "0,8");
+  EXPECT_FALSE(form->Named<TRadioButton>("RadioButton3")->isChecked());
+  EXPECT_TRUE(form->Named<TRadioButton>("RadioButton5")->isChecked());
+  EXPECT_TRUE(form->Named<TRadioButton>("RadioButton7")->isChecked());
 }
 
 TEST_F(OptionGroups, ClickingTheCheckedOptionAgainRunsNoHandler) {
-  Click(form->RadioButton2);
-  form->Edit3->setText("2,5");  // typed by hand into the hidden field
-  Click(form->RadioButton2);
-  EXPECT_EQ(form->Edit3->text(), "2,5");
+  Click(form->Named<TRadioButton>("RadioButton2"));
+  form->Named<TEdit>("Edit3")->setText("2,5");  // typed by hand into the hidden field
+  Click(form->Named<TRadioButton>("RadioButton2"));
+  EXPECT_EQ(form->Named<TEdit>("Edit3")->text(), "2,5");
 }
 
 TEST_F(OptionGroups, FactorsAreWrittenWithTheSeparatorInForce) {
   Application().SetDecimalSeparator('.');
-  Click(form->RadioButton2);
-  EXPECT_EQ(form->Edit3->text(), "1.2");
+  Click(form->Named<TRadioButton>("RadioButton2"));
+  EXPECT_EQ(form->Named<TEdit>("Edit3")->text(), "1.2");
   Application().SetDecimalSeparator(',');
-  EXPECT_EQ(form->Edit3->text(), "1.2");  // what was written is not rewritten
+  EXPECT_EQ(form->Named<TEdit>("Edit3")->text(), "1.2");  // what was written is not rewritten
 }
 
 // Every point of an option's rectangle takes the click, routed as the window
@@ -75,9 +75,9 @@ TEST_F(OptionGroups, AClickAnywhereInAnOptionsRectangleChecksIt) {
   auto owner = [&](QWidget* panel, QPoint inPanel) {
     TRadioButton* top = nullptr;
     for (const ComponentDefinition& d : FormComponents()) {
-      if (d.kind == ComponentKind::RadioButton && d.parent && form->Component(ComponentName(*d.parent)) == panel &&
+      if (d.kind == ComponentKind::RadioButton && d.parent && form->Named(ComponentName(*d.parent)) == panel &&
           QRect(d.left, d.top, d.width, d.height).contains(inPanel)) {
-        top = qobject_cast<TRadioButton*>(form->Component(d.name));
+        top = qobject_cast<TRadioButton*>(form->Named(d.name));
       }
     }
     return top;
@@ -102,7 +102,7 @@ TEST_F(OptionGroups, AClickAnywhereInAnOptionsRectangleChecksIt) {
       // Another option of the group checked first, so that the click has something to do.
       for (TRadioButton* sibling : options) {
         if (sibling->parentWidget() == option->parentWidget() && sibling != expected) {
-          sibling->setChecked(true);
+          sibling->click();  // through the window, as a click would
           break;
         }
       }
@@ -111,7 +111,7 @@ TEST_F(OptionGroups, AClickAnywhereInAnOptionsRectangleChecksIt) {
       EXPECT_TRUE(expected->isChecked()) << "should check " << expected->objectName().toStdString();
     }
   }
-  EXPECT_EQ(form->Edit5->text(), "314");  // the last click, on Набрать's bottom row, ran its handler
+  EXPECT_EQ(form->Named<TEdit>("Edit5")->text(), "314");  // the last click, on Набрать's bottom row, ran its handler
 }
 
 // Magnifiers and a screen reader's click go by the rectangle an option
@@ -128,11 +128,13 @@ TEST_F(OptionGroups, OverTheAccessibilityInterfaceAnOptionIsItsWholeRectangle) {
 
 TEST_F(OptionGroups, APressInsideReleasedOutsideChecksNothing) {
   QWindow* window = form->windowHandle();
-  const QRect r = form->RadioButton5->geometry();
-  QTest::mousePress(window, Qt::LeftButton, {}, form->Panel4->mapTo(form, QPoint(r.right() - 2, r.center().y())));
-  QTest::mouseRelease(window, Qt::LeftButton, {}, form->Panel4->mapTo(form, QPoint(r.center().x(), r.bottom() + 4)));
-  EXPECT_FALSE(form->RadioButton5->isChecked());
-  EXPECT_EQ(form->Edit4->text(), "");
+  const QRect r = form->Named<TRadioButton>("RadioButton5")->geometry();
+  QTest::mousePress(window, Qt::LeftButton, {},
+                    form->Named<TPanel>("Panel4")->mapTo(form, QPoint(r.right() - 2, r.center().y())));
+  QTest::mouseRelease(window, Qt::LeftButton, {},
+                      form->Named<TPanel>("Panel4")->mapTo(form, QPoint(r.center().x(), r.bottom() + 4)));
+  EXPECT_FALSE(form->Named<TRadioButton>("RadioButton5")->isChecked());
+  EXPECT_EQ(form->Named<TEdit>("Edit4")->text(), "");
 }
 
 class Placement : public WindowTest {};
@@ -160,8 +162,8 @@ TEST_F(Keyboard, TabWalksTheTabOrderThroughTheHiddenFieldsAndWraps) {
 }
 
 TEST_F(Keyboard, TabStopsAtTheCheckedOptionOnly) {
-  Click(form->RadioButton5);
-  form->Edit5->setFocus(Qt::TabFocusReason);
+  Click(form->Named<TRadioButton>("RadioButton5"));
+  form->Named<TEdit>("Edit5")->setFocus(Qt::TabFocusReason);
   Press(Qt::Key_Tab);
   EXPECT_EQ(FocusedName(), "RadioButton5");
   Press(Qt::Key_Tab);
@@ -172,31 +174,31 @@ TEST_F(Keyboard, ArrowsMoveAmongControlsOfTheSameParent) {
   // From a push button, among the window's own windowed controls in tab order.
   Press(Qt::Key_Right);
   EXPECT_EQ(FocusedName(), "Edit2");
-  form->Button3->setFocus(Qt::TabFocusReason);
+  form->Named<TButton>("Button3")->setFocus(Qt::TabFocusReason);
   Press(Qt::Key_Left);
   EXPECT_EQ(FocusedName(), "Panel1");  // a panel is no tab stop, but an arrow reaches it
   Press(Qt::Key_Left);
   EXPECT_EQ(FocusedName(), "Button2");
 
   // In a group: from the checked option the arrow checks the next, wrapping.
-  Click(form->RadioButton3);
+  Click(form->Named<TRadioButton>("RadioButton3"));
   Press(Qt::Key_Down);
   EXPECT_EQ(FocusedName(), "RadioButton1");
-  EXPECT_TRUE(form->RadioButton1->isChecked());
-  EXPECT_EQ(form->Edit3->text(), "0,8");
+  EXPECT_TRUE(form->Named<TRadioButton>("RadioButton1")->isChecked());
+  EXPECT_EQ(form->Named<TEdit>("Edit3")->text(), "0,8");
   Press(Qt::Key_Up);
   EXPECT_EQ(FocusedName(), "RadioButton3");
-  EXPECT_EQ(form->Edit3->text(), "1,7");
+  EXPECT_EQ(form->Named<TEdit>("Edit3")->text(), "1,7");
 }
 
 TEST_F(Keyboard, EnterClicksTheFocusedButtonAndShiftEnterReachesTheKeyPressHandler) {
-  form->Edit2->setText("17");
-  form->Edit1->setText("80");
-  Click(form->RadioButton2);
-  Click(form->RadioButton5);
-  Click(form->RadioButton8);
+  form->Named<TEdit>("Edit2")->setText("17");
+  form->Named<TEdit>("Edit1")->setText("80");
+  Click(form->Named<TRadioButton>("RadioButton2"));
+  Click(form->Named<TRadioButton>("RadioButton5"));
+  Click(form->Named<TRadioButton>("RadioButton8"));
 
-  form->Button1->setFocus(Qt::TabFocusReason);
+  form->Named<TButton>("Button1")->setFocus(Qt::TabFocusReason);
   Press(Qt::Key_Return, Qt::ControlModifier);  // neither a click nor a carriage return
   Press(Qt::Key_Return, Qt::AltModifier);
   EXPECT_EQ(Caption("Label4"), "");
@@ -208,14 +210,14 @@ TEST_F(Keyboard, EnterClicksTheFocusedButtonAndShiftEnterReachesTheKeyPressHandl
   EXPECT_EQ(Caption("Label6"), "Ваша норма калорий в сутки 3022 ккал");
   EXPECT_EQ(Caption("Label10"), "Новая норма калорий  2525 ккал");
 
-  form->Button2->setFocus(Qt::TabFocusReason);
+  form->Named<TButton>("Button2")->setFocus(Qt::TabFocusReason);
   Press(Qt::Key_Enter, Qt::KeypadModifier);
   EXPECT_EQ(Caption("Label4"), "");
-  EXPECT_EQ(form->Edit2->text(), "");
+  EXPECT_EQ(form->Named<TEdit>("Edit2")->text(), "");
 
-  form->Edit1->setFocus(Qt::TabFocusReason);
-  form->Edit1->setText("80");
-  form->Edit2->setText("17");
+  form->Named<TEdit>("Edit1")->setFocus(Qt::TabFocusReason);
+  form->Named<TEdit>("Edit1")->setText("80");
+  form->Named<TEdit>("Edit2")->setText("17");
   Press(Qt::Key_Return);  // Enter in an edit field clicks nothing
   Press(Qt::Key_Escape);
   EXPECT_EQ(Caption("Label4"), "");
@@ -223,63 +225,63 @@ TEST_F(Keyboard, EnterClicksTheFocusedButtonAndShiftEnterReachesTheKeyPressHandl
 }
 
 TEST_F(Keyboard, AFieldEnteredFromTheKeyboardSelectsAllOfItsText) {
-  form->Edit1->setText("80");
-  form->Edit2->setText("17");
-  form->Button1->setFocus(Qt::TabFocusReason);
+  form->Named<TEdit>("Edit1")->setText("80");
+  form->Named<TEdit>("Edit2")->setText("17");
+  form->Named<TButton>("Button1")->setFocus(Qt::TabFocusReason);
   Press(Qt::Key_Tab);
-  EXPECT_EQ(form->Edit2->selectedText(), "17");
-  QTest::mouseClick(form->Edit1, Qt::LeftButton, {}, QPoint(30, 10));
-  EXPECT_EQ(form->Edit1->selectedText(), "");
+  EXPECT_EQ(form->Named<TEdit>("Edit2")->selectedText(), "17");
+  QTest::mouseClick(form->Named<TEdit>("Edit1"), Qt::LeftButton, {}, QPoint(30, 10));
+  EXPECT_EQ(form->Named<TEdit>("Edit1")->selectedText(), "");
 }
 
 class Commands : public WindowTest {};
 
 TEST_F(Commands, GoWithFieldsMissingReportsTheFirstBadFieldAndKeepsTheRest) {
-  Click(form->Button1);  // everything empty
+  Click(form->Named<TButton>("Button1"));  // everything empty
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "'' is not a valid floating point value.");
   EXPECT_EQ(boxes[0].caption, Application().Title());
   for (const QString& label : kBodyLabelNames) EXPECT_EQ(Caption(label.toStdString()), "");
 
-  form->Edit2->setText("17");  // wrist only: the body lines, then the weight's error
-  Click(form->Button1);
+  form->Named<TEdit>("Edit2")->setText("17");  // wrist only: the body lines, then the weight's error
+  Click(form->Named<TButton>("Button1"));
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(Caption("label3"), "При запястьи 17 см.");
   EXPECT_EQ(Caption("Label19"), "обхват предплечья составит около 32,05 см.");
   EXPECT_EQ(Caption("Label6"), "");
 
-  form->Edit1->setText("80");  // no option chosen: the calorie factor fails first
-  Click(form->Button1);
+  form->Named<TEdit>("Edit1")->setText("80");  // no option chosen: the calorie factor fails first
+  Click(form->Named<TButton>("Button1"));
   ASSERT_EQ(boxes.size(), 3u);
   EXPECT_EQ(Caption("Label6"), "");
-  Click(form->RadioButton6);  // weight gain chosen, way of life not
-  Click(form->Button1);
+  Click(form->Named<TRadioButton>("RadioButton6"));  // weight gain chosen, way of life not
+  Click(form->Named<TButton>("Button1"));
   ASSERT_EQ(boxes.size(), 4u);
   EXPECT_EQ(Caption("Label6"), "Ваша норма калорий в сутки 3200 ккал");
   EXPECT_EQ(Caption("Label8"), "");
 }
 
 TEST_F(Commands, ClearKeepsTheChoicesForTheNextGo) {
-  form->Edit2->setText("17");
-  form->Edit1->setText("70");
-  Click(form->RadioButton1);
-  Click(form->RadioButton4);
-  Click(form->RadioButton7);
-  Click(form->Button1);
-  Click(form->Button2);
-  EXPECT_EQ(form->Edit1->text(), "");
-  EXPECT_EQ(form->Edit2->text(), "");
+  form->Named<TEdit>("Edit2")->setText("17");
+  form->Named<TEdit>("Edit1")->setText("70");
+  Click(form->Named<TRadioButton>("RadioButton1"));
+  Click(form->Named<TRadioButton>("RadioButton4"));
+  Click(form->Named<TRadioButton>("RadioButton7"));
+  Click(form->Named<TButton>("Button1"));
+  Click(form->Named<TButton>("Button2"));
+  EXPECT_EQ(form->Named<TEdit>("Edit1")->text(), "");
+  EXPECT_EQ(form->Named<TEdit>("Edit2")->text(), "");
   for (const QString& label : kBodyLabelNames + kNutritionLabelNames) {
     SCOPED_TRACE(label.toStdString());
     EXPECT_EQ(Caption(label.toStdString()), "");
-    EXPECT_EQ(qobject_cast<QWidget*>(form->Component(label.toStdString()))->size(), QSize(3, 13));
+    EXPECT_EQ(qobject_cast<QWidget*>(form->Named(label.toStdString()))->size(), QSize(3, 13));
   }
-  EXPECT_TRUE(form->RadioButton1->isChecked());
-  EXPECT_EQ(form->Edit4->text(), "16");
+  EXPECT_TRUE(form->Named<TRadioButton>("RadioButton1")->isChecked());
+  EXPECT_EQ(form->Named<TEdit>("Edit4")->text(), "16");
 
-  form->Edit2->setText("17");
-  form->Edit1->setText("70");
-  Click(form->Button1);
+  form->Named<TEdit>("Edit2")->setText("17");
+  form->Named<TEdit>("Edit1")->setText("70");
+  Click(form->Named<TButton>("Button1"));
   EXPECT_EQ(Caption("Label6"), "Ваша норма калорий в сутки 2489 ккал");
   EXPECT_EQ(Caption("Label8"), "Протеина в сутки  56 грамм");
   EXPECT_EQ(Caption("Label9"), "Что составит  224 ккал");
@@ -287,35 +289,35 @@ TEST_F(Commands, ClearKeepsTheChoicesForTheNextGo) {
 }
 
 TEST_F(Commands, TheMenuDoesWhatTheButtonsDo) {
-  form->Edit2->setText("17");
-  form->Edit1->setText("100");
-  Click(form->RadioButton3);
-  Click(form->RadioButton6);
-  Click(form->RadioButton9);
+  form->Named<TEdit>("Edit2")->setText("17");
+  form->Named<TEdit>("Edit1")->setText("100");
+  Click(form->Named<TRadioButton>("RadioButton3"));
+  Click(form->Named<TRadioButton>("RadioButton6"));
+  Click(form->Named<TRadioButton>("RadioButton9"));
   Trigger("N3");
   EXPECT_EQ(Caption("Label6"), "Ваша норма калорий в сутки 4000 ккал");
   EXPECT_EQ(Caption("Label10"), "Новая норма калорий  4314 ккал");
   Trigger("N2");
   EXPECT_EQ(Caption("Label6"), "");
-  EXPECT_EQ(form->Edit2->text(), "");
+  EXPECT_EQ(form->Named<TEdit>("Edit2")->text(), "");
   Trigger("N4");
   EXPECT_FALSE(form->isVisible());
 }
 
 TEST_F(Commands, TheMenuHasItsEntriesAndLetters) {
   QStringList bar;
-  for (QAction* action : form->MainMenu1->actions()) bar << action->text();
+  for (QAction* action : form->Named<QMenuBar>("MainMenu1")->actions()) bar << action->text();
   EXPECT_EQ(bar, (QStringList{"&Menu", "&Service", "&Update"}));
-  QMenu* menu = form->N1->menu();
+  QMenu* menu = form->Named<QAction>("N1")->menu();
   ASSERT_NE(menu, nullptr);
   QStringList entries;
   menu->popup(QPoint(0, 0));  // letters are chosen when the drop-down first opens
   for (QAction* action : menu->actions()) entries << action->text();
   menu->close();
   EXPECT_EQ(entries, (QStringList{"&Clear", "&Go !", "&Exit"}));
-  EXPECT_EQ(form->N7->menu(), nullptr);   // a command on the bar itself
-  EXPECT_FALSE(form->N7->isCheckable());  // stored checked, drawn without a mark
-  EXPECT_TRUE(form->N7->property("stelvaroChecked").toBool());
+  EXPECT_EQ(form->Named<QAction>("N7")->menu(), nullptr);   // a command on the bar itself
+  EXPECT_FALSE(form->Named<QAction>("N7")->isCheckable());  // stored checked, drawn without a mark
+  EXPECT_TRUE(form->Named<QAction>("N7")->property("stelvaroChecked").toBool());
 }
 
 class LinkRecorder : public QObject {
@@ -332,8 +334,9 @@ TEST_F(Commands, LinksGoToTheDesktopsHandler) {
     QDesktopServices::setUrlHandler(scheme, &recorder, "open");
   }
   Trigger("N6");
-  Click(form->Image1);
-  QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(311, 79));  // the strip beside the picture counts
+  Click(form->Named<TImage>("Image1"));
+  QTest::mouseClick(form->Named<TImage>("Image1"), Qt::LeftButton, {},
+                    QPoint(311, 79));  // the strip beside the picture counts
   Trigger("N7");
   for (const char* scheme : {"https", "http", "mailto"}) QDesktopServices::unsetUrlHandler(scheme);
   ASSERT_EQ(recorder.opened.size(), 4);
@@ -346,8 +349,8 @@ TEST_F(Commands, LinksGoToTheDesktopsHandler) {
 
 TEST_F(Commands, EditFieldsHaveNoLengthLimit) {
   const QString longText(100000, QLatin1Char('7'));
-  form->Edit2->setText(longText);
-  EXPECT_EQ(form->Edit2->text().size(), longText.size());
+  form->Named<TEdit>("Edit2")->setText(longText);
+  EXPECT_EQ(form->Named<TEdit>("Edit2")->text().size(), longText.size());
 }
 
 TEST_F(Commands, EveryControlHasANameForScreenReaders) {
@@ -367,12 +370,12 @@ TEST_F(Commands, EveryControlHasANameForScreenReaders) {
   };
   for (const auto& [component, name] : names) {
     SCOPED_TRACE(component);
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(form->Component(component));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(form->Named(component));
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(name));
   }
   form->SetCaption(Component::Label8, "Протеина в сутки  96 грамм");
-  QAccessibleInterface* line = QAccessible::queryAccessibleInterface(form->Label8);
+  QAccessibleInterface* line = QAccessible::queryAccessibleInterface(form->Named<TLabel>("Label8"));
   EXPECT_EQ(line->role(), QAccessible::StaticText);
   EXPECT_EQ(line->text(QAccessible::Name), "Протеина в сутки  96 грамм");
 }
@@ -380,27 +383,27 @@ TEST_F(Commands, EveryControlHasANameForScreenReaders) {
 class Errors : public WindowTest {};
 
 TEST_F(Errors, TheBoxShowsTheMessageWithTheFullStopRuleAndTheWindowWorksOn) {
-  form->Edit2->setText("<b>x</b>");
-  Click(form->Button1);
+  form->Named<TEdit>("Edit2")->setText("<b>x</b>");
+  Click(form->Named<TButton>("Button1"));
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "'<b>x</b>' is not a valid floating point value.");
-  form->Edit2->setText("3e307");
-  Click(form->Button1);
+  form->Named<TEdit>("Edit2")->setText("3e307");
+  Click(form->Named<TButton>("Button1"));
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[1].text, "Floating point overflow.");
-  form->Edit2->setText("17");
-  form->Edit1->setText("80");
-  Click(form->RadioButton2);
-  Click(form->RadioButton5);
-  Click(form->RadioButton8);
-  Click(form->Button1);
+  form->Named<TEdit>("Edit2")->setText("17");
+  form->Named<TEdit>("Edit1")->setText("80");
+  Click(form->Named<TRadioButton>("RadioButton2"));
+  Click(form->Named<TRadioButton>("RadioButton5"));
+  Click(form->Named<TRadioButton>("RadioButton8"));
+  Click(form->Named<TButton>("Button1"));
   EXPECT_EQ(boxes.size(), 2u);
   EXPECT_EQ(Caption("Label8"), "Протеина в сутки  96 грамм");
 }
 
 TEST_F(Errors, TheRealBoxShowsPlainTextModallyUnderTheTitle) {
   Application().SetErrorPresenter(std::make_unique<MessageBoxPresenter>());
-  form->Edit2->setText("<img src=x>");
+  form->Named<TEdit>("Edit2")->setText("<img src=x>");
   QString shownText;
   Qt::TextFormat format = Qt::AutoText;
   QString caption;
@@ -418,7 +421,7 @@ TEST_F(Errors, TheRealBoxShowsPlainTextModallyUnderTheTitle) {
     EXPECT_EQ(box->buttons().size(), 1);
     box->buttons().first()->click();
   });
-  form->Button1->setFocus(Qt::TabFocusReason);
+  form->Named<TButton>("Button1")->setFocus(Qt::TabFocusReason);
   Press(Qt::Key_Return);
   EXPECT_EQ(shownText, "'<img src=x>' is not a valid floating point value.");
   EXPECT_EQ(format, Qt::PlainText);
@@ -440,7 +443,7 @@ TEST_F(Errors, AHugeFieldGetsItsBoxAtOnceAndTheWindowKeepsPainting) {
   const qint64 kDeadlineMs = std::getenv("STELVARO_EMULATED") ? 30000 : 3000;
   Application().SetErrorPresenter(std::make_unique<MessageBoxPresenter>());
   const QString huge = QStringLiteral("Начало") + QString(1 << 20, QLatin1Char('x')) + QStringLiteral("конец");
-  form->Edit2->setText(huge);
+  form->Named<TEdit>("Edit2")->setText(huge);
 
   struct PaintCounter : QObject {
     int paints = 0;
@@ -463,13 +466,13 @@ TEST_F(Errors, AHugeFieldGetsItsBoxAtOnceAndTheWindowKeepsPainting) {
     ASSERT_NE(label, nullptr);
     widestUnbreakable = label->minimumSizeHint().width();
     screenWidth = box->screen()->availableGeometry().width();
-    form->Label1->installEventFilter(&counter);
-    form->Label1->update();
+    form->Named<TLabel>("Label1")->installEventFilter(&counter);
+    form->Named<TLabel>("Label1")->update();
     if (QTest::qWaitFor([&] { return counter.paints > 0; }, kDeadlineMs)) windowPaintedAfter = clock.elapsed();
     box->buttons().first()->click();
   });
   clock.start();
-  form->Button1->click();
+  form->Named<TButton>("Button1")->click();
   EXPECT_GE(boxShownAfter, 0);
   EXPECT_LT(boxShownAfter, kDeadlineMs);
   EXPECT_GE(windowPaintedAfter, 0);
@@ -486,35 +489,35 @@ TEST_F(Errors, AHugeFieldGetsItsBoxAtOnceAndTheWindowKeepsPainting) {
 
 TEST_F(Errors, AHugeFieldsMessageReachesTheReporterWhole) {
   const QString huge = QString(1 << 20, QLatin1Char('7')) + QLatin1Char('x');
-  form->Edit2->setText(huge);
-  Click(form->Button1);
+  form->Named<TEdit>("Edit2")->setText(huge);
+  Click(form->Named<TButton>("Button1"));
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, QLatin1Char('\'') + huge + QStringLiteral("' is not a valid floating point value."));
 }
 
 TEST_F(Errors, ASettingsChangeReadsTheSeparatorAgainWithoutRewritingTexts) {
-  form->Edit2->setText("17");
-  form->Button1->setFocus(Qt::TabFocusReason);
+  form->Named<TEdit>("Edit2")->setText("17");
+  form->Named<TButton>("Button1")->setFocus(Qt::TabFocusReason);
   Press(Qt::Key_Return, Qt::ShiftModifier);  // the body lines, under the comma
   EXPECT_EQ(Caption("Label4"), "обхват груди составит около 110,5 см.");
   qputenv("LC_ALL", "C");
-  form->Edit2->setText("17,5");
-  Click(form->RadioButton2);
+  form->Named<TEdit>("Edit2")->setText("17,5");
+  Click(form->Named<TRadioButton>("RadioButton2"));
   QEvent change(QEvent::LocaleChange);
   QCoreApplication::sendEvent(&Application(), &change);
   qunsetenv("LC_ALL");
   EXPECT_EQ(Application().DecimalSeparator(), '.');
   EXPECT_EQ(form->DecimalSeparator(), '.');
-  EXPECT_EQ(form->Edit3->text(), "1,2");
+  EXPECT_EQ(form->Named<TEdit>("Edit3")->text(), "1,2");
   EXPECT_EQ(Caption("Label4"), "обхват груди составит около 110,5 см.");
-  form->Button1->click();
+  form->Named<TButton>("Button1")->click();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "'17,5' is not a valid floating point value.");
 }
 
 TEST_F(Errors, ExitEndsTheLoopWithCodeZero) {
-  QTimer::singleShot(0, form->Button3, [this] {
-    form->Button3->setFocus(Qt::TabFocusReason);
+  QTimer::singleShot(0, form->Named<TButton>("Button3"), [this] {
+    form->Named<TButton>("Button3")->setFocus(Qt::TabFocusReason);
     Press(Qt::Key_Return);
   });
   EXPECT_EQ(QApplication::exec(), 0);

@@ -49,15 +49,13 @@ void WindowTest::Type(QWidget* field, const QString& text) {
 }
 
 QString WindowTest::Caption(std::string_view label) const {
-  return qobject_cast<TLabel*>(form->Component(label))->Caption();
+  return qobject_cast<TLabel*>(form->Named(label))->Caption();
 }
 
-QString WindowTest::FieldText(std::string_view edit) const {
-  return qobject_cast<TEdit*>(form->Component(edit))->text();
-}
+QString WindowTest::FieldText(std::string_view edit) const { return qobject_cast<TEdit*>(form->Named(edit))->text(); }
 
 void WindowTest::Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
 
-void WindowTest::Trigger(std::string_view menuItem) { qobject_cast<QAction*>(form->Component(menuItem))->trigger(); }
+void WindowTest::Trigger(std::string_view menuItem) { qobject_cast<QAction*>(form->Named(menuItem))->trigger(); }
 
 }  // namespace stelvaro::testing

@@ -1,6 +1,7 @@
 """Bad input as on the desktop: the error box, a modal dialog captioned with
 the application's title, showing the message as plain text; Enter closes it
-and gives the focus back to Go, and the page goes on computing. A mebibyte
+and gives the focus back to the control that had it (Go, or the field the
+menu's Go was chosen from), and the page goes on computing. A mebibyte
 pasted, a number past the double's range and a lone separator each give the
 box, never a frozen page; a lone separator reads as zero, as everywhere.
 Usage: error_box_test.py SITE_DIR"""
@@ -39,6 +40,25 @@ with served() as address, browser() as driver:
         ActionChains(driver).send_keys(Keys.ENTER).perform()
         checks.equal(f"{what}: Enter closes the box", error_box_text(driver), None)
         checks.equal(f"{what}: the focus is back on Go", focused(driver), "Button1")
+
+    # The menu's Go, by the mouse and by its letters, from either field: the
+    # focus goes back to that field, as the menu left it there.
+    def menu_go_by_mouse():
+        element(driver, "N1").click()
+        element(driver, "N3").click()
+
+    def menu_go_by_letters():
+        ActionChains(driver).key_down(Keys.ALT).send_keys("m").key_up(Keys.ALT).send_keys("g").perform()
+
+    type_into(driver, "Edit2", "abc")
+    for field in ("Edit1", "Edit2"):
+        for how, choose in (("by the mouse", menu_go_by_mouse), ("by its letters", menu_go_by_letters)):
+            element(driver, field).click()
+            choose()
+            checks.equal(f"menu Go {how} from {field}: the box", error_box_text(driver), CASES[0][2])
+            ActionChains(driver).send_keys(Keys.ENTER).perform()
+            checks.equal(f"menu Go {how} from {field}: Enter closes the box", error_box_text(driver), None)
+            checks.equal(f"menu Go {how} from {field}: the focus is back there", focused(driver), field)
 
     # A lone separator is a zero, no error.
     type_into(driver, "Edit2", ".")

@@ -1,7 +1,10 @@
-"""The window's keys in the page: Tab in the window's tab order (options only
-once checked), arrows among a parent's controls checking the options they
-reach, Enter on the push buttons, Shift+Enter on Go (body lines only), the
-menu's access letters, and an edit field entered by Tab selecting its text.
+"""The window's keys in the page: Tab in the window's tab order, reaching the
+option groups as the browser's radio groups are (the checked option, or the
+first while none is) and then the banner's link, arrows among a parent's
+controls checking the options they reach, Enter on the push buttons and the
+banner, Shift+Enter on Go (body lines only), the menu's access letters, the
+menu bar read right to left for a right-to-left language, and an edit field
+entered by Tab selecting its text.
 Usage: keyboard_test.py SITE_DIR"""
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
@@ -32,15 +35,37 @@ def walk(driver, steps, modifier=None):
 checks = Checks()
 with served() as address, browser() as driver:
     open_window(driver, address)
+    driver.execute_script("window.opened = []; window.open = (...args) => { window.opened.push(args); return null; }")
     checks.equal("the focus starts on Go", focused(driver), "Button1")
-    # Panels are no stops, the factor fields are, unchecked options are not.
-    tab_order = ["Edit2", "Button2", "Button3", "Edit1", "Edit3", "Edit4", "Edit5", "Button1"]
-    checks.equal("Tab at start", walk(driver, 8), tab_order)
-    checks.equal("Shift+Tab at start", walk(driver, 8, Keys.SHIFT), list(reversed(tab_order[:-1])) + ["Button1"])
+    # Panels are no stops, the factor fields are; each group is one stop, at
+    # its first option while none is checked; the banner's link comes last.
+    tab_order = ["Edit2", "Button2", "Button3", "Edit1", "Edit3", "Edit4", "Edit5",
+                 "RadioButton1", "RadioButton4", "RadioButton7", "Image1", "Button1"]
+    checks.equal("Tab at start", walk(driver, 12), tab_order)
+    checks.equal("Shift+Tab at start", walk(driver, 12, Keys.SHIFT), list(reversed(tab_order[:-1])) + ["Button1"])
+
+    # By the keyboard alone: each group reached by Tab, its option chosen by
+    # Space or an arrow, the banner's link followed by Enter.
+    walk(driver, 7)
+    press(driver, Keys.TAB, Keys.SPACE)
+    checks.equal("Space checks the way of life's first option", element(driver, "Edit3").get_attribute("value"), "0.8")
+    press(driver, Keys.ARROW_RIGHT)
+    press(driver, Keys.TAB, Keys.ARROW_RIGHT, Keys.TAB, Keys.ARROW_RIGHT)
+    checks.equal("the three factors chosen by keys",
+                 [element(driver, name).get_attribute("value") for name in ("Edit3", "Edit4", "Edit5")],
+                 ["1.2", "17", "-497"])
+    press(driver, Keys.TAB)
+    checks.equal("the banner's link takes the focus", focused(driver), "Image1")
+    press(driver, Keys.ENTER)
+    checks.equal("Enter on the banner opens the home page", driver.execute_script("return window.opened"),
+                 [["https://stelvaro.org/", "_blank", "noopener"]])
+    press(driver, Keys.TAB)
+    checks.equal("and Tab goes on to Go", focused(driver), "Button1")
 
     element(driver, "RadioButton5").click()
     element(driver, "Edit5").click()
-    checks.equal("Tab reaches the checked option, then wraps", walk(driver, 2), ["RadioButton5", "Button1"])
+    checks.equal("Tab reaches each group's checked option", walk(driver, 3),
+                 ["RadioButton2", "RadioButton5", "RadioButton8"])
 
     # Arrows move among the options of the group and check what they reach.
     press(driver, Keys.TAB, modifier=Keys.SHIFT)
@@ -102,4 +127,33 @@ with served() as address, browser() as driver:
     press(driver, Keys.TAB)
     press(driver, "2", "0")
     checks.equal("Tab into the wrist field selects its text", element(driver, "Edit2").get_attribute("value"), "20")
+
+
+def bar_from_left(driver):
+    return driver.execute_script(
+        "return [...document.querySelectorAll('.menu-bar-entry')]"
+        ".sort((a, b) => a.getBoundingClientRect().left - b.getBoundingClientRect().left).map(e => e.id)")
+
+
+# The bar reads right to left where the user's languages include one written
+# so, from the bar's right end, its drop-downs opening leftwards; their
+# entries keep reading left to right.
+for language, expected in (("en-US", ["N1", "N5", "N7"]), ("he-IL", ["N7", "N5", "N1"])):
+    with served() as address, browser(language=language) as driver:
+        open_window(driver, address)
+        checks.equal(f"{language}: the bar from the left", bar_from_left(driver), expected)
+        bar = driver.execute_script("return document.getElementById('MainMenu1').getBoundingClientRect()")
+        first = driver.execute_script("return document.getElementById('N1').getBoundingClientRect()")
+        at_right_end = bar["right"] - first["right"] < 1
+        checks.equal(f"{language}: Menu at the bar's right end", at_right_end, language == "he-IL")
+        press(driver, "m", modifier=Keys.ALT)
+        drop_down = driver.execute_script("return document.getElementById('N2').parentElement.getBoundingClientRect()")
+        checks.check(f"{language}: the drop-down under its entry, on the side it reads from",
+                     abs((drop_down["right"] - first["right"]) if language == "he-IL"
+                         else (drop_down["left"] - first["left"])) < 1, f"{drop_down} under {first}")
+        entries = driver.execute_script(
+            "return ['N2', 'N3', 'N4'].map(id => document.getElementById(id).getBoundingClientRect().top)")
+        checks.equal(f"{language}: its entries top to bottom", entries, sorted(entries))
+        checks.equal(f"{language}: and reading left to right", driver.execute_script(
+            "return getComputedStyle(document.getElementById('N2')).direction"), "ltr")
 checks.exit()

@@ -1,40 +1,36 @@
 """The window's layout in the page. At 615 CSS pixels every control stands
-at its designed place and size, scaled by the measured text height as the
-other windows scale it. On a 360 x 740 phone the same controls fit without
-horizontal scrolling, each one to touch at least 44 x 44, and the scenario
-works by taps. Screenshots of both are saved (STELVARO_WEB_SCREENSHOTS).
-Usage: layout_test.py SITE_DIR"""
+at its place for the measured text height, as the page builder wrote the
+window's rules out for every text height (BUILD_DIR/web/window-places.json,
+where tools/build-web.sh SITE_DIR BUILD_DIR leaves it). On a 360 x 740 phone
+the same controls fit without horizontal scrolling, each one to touch at
+least 44 x 44, and the scenario works by taps. Screenshots of both are saved
+(STELVARO_WEB_SCREENSHOTS).
+Usage: STELVARO_WEB_BUILD=BUILD_DIR layout_test.py SITE_DIR"""
+import json
 import os
-import re
 
 from selenium.webdriver.support.ui import WebDriverWait
 
-from web_harness import (BODY_LABELS, EXPECTED_BODY, EXPECTED_NUTRITION, NUTRITION_LABELS, WINDOW_CAPTION, Checks,
+from web_harness import (BUILD, BODY_LABELS, EXPECTED_BODY, EXPECTED_NUTRITION, NUTRITION_LABELS, WINDOW_CAPTION, Checks,
                          browser, choose_scenario_options, element, lines, open_window, screenshot, served)
 
-TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "form", "form_layout.cpp")
-ROW = re.compile(r'\{Id::(\w+), "\w+", K::(\w+), (kOnWindow|Id::\w+), (-?\d+), (-?\d+), (-?\d+), (-?\d+),')
+DESIGN_TEXT_HEIGHT = 13
 
 
-def designed_rows():
-    with open(TABLE, encoding="utf-8") as table:
-        return [(name, kind, None if parent == "kOnWindow" else parent[4:], *map(int, numbers))
-                for name, kind, parent, *numbers in ROW.findall(table.read())]
+def placed_controls():
+    if not BUILD:
+        raise SystemExit("layout_test.py: STELVARO_WEB_BUILD names no build folder")
+    with open(os.path.join(BUILD, "web", "window-places.json"), encoding="utf-8") as places:
+        return json.load(places)["controls"]
 
 
-def mul_div(a, b, c):
-    """a × b / c, halves away from zero, as window sizes are rounded."""
-    product = a * b
-    return (product + c // 2) // c if product >= 0 else -((-product + c // 2) // c)
-
-
-def expected_place(kind, left, top, width, height, text_height):
-    if text_height == 13:
-        return [left, top, width, height]
-    edges = [mul_div(v, text_height, 13) for v in (left, top, left + width, top + height)]
-    if kind == "Edit":
-        edges[3] = edges[1] + text_height + 8
-    return [edges[0], edges[1], edges[2] - edges[0], edges[3] - edges[1]]
+def expected_place(control, text_height):
+    """[left, top, width, height] for the text height; a label's size is its
+    caption's, one line high: only its corner and height are checked."""
+    place = control["places"].get(str(text_height))
+    if place is None:
+        raise SystemExit(f"layout_test.py: no places for a text height of {text_height}")
+    return place[:2] + [text_height] if control["kind"] == "Label" else place
 
 
 RECT = """const e = document.getElementById(arguments[0]).getBoundingClientRect();
@@ -44,19 +40,18 @@ return [e.left - p.left, e.top - p.top, e.width, e.height].map(Math.round);"""
 NO_HORIZONTAL_SCROLL = "return document.documentElement.scrollWidth <= document.documentElement.clientWidth"
 
 checks = Checks()
-rows = designed_rows()
-checks.equal("the table has every control", len(rows), 40)
+controls = placed_controls()
+checks.equal("the places name every control", len(controls), 40)
 with served() as address:
     with browser(width=615, height=480) as driver:
         open_window(driver, address)
         checks.equal("615 px wide: the viewport", driver.execute_script("return innerWidth"), 615)
         text_height = int(element(driver, "Window").get_attribute("data-text-height"))
-        for name, kind, parent, left, top, width, height in rows:
-            actual = driver.execute_script(RECT, name, parent)
-            expected = expected_place(kind, left, top, width, height, text_height)
-            if kind == "Label":  # as wide as its caption
-                actual, expected = actual[:2] + actual[3:], expected[:2] + [text_height if height == 13 else expected[3]]
-            checks.equal(f"615 px: {name} at its place", actual, expected)
+        for control in controls:
+            actual = driver.execute_script(RECT, control["name"], control["parent"])
+            if control["kind"] == "Label":  # as wide as its caption
+                actual = actual[:2] + actual[3:]
+            checks.equal(f"615 px: {control['name']} at its place", actual, expected_place(control, text_height))
         checks.check("615 px: no horizontal scrolling", driver.execute_script(NO_HORIZONTAL_SCROLL))
         print("screenshot:", screenshot(driver, "stelvaro-web-615.png"))
 
@@ -77,12 +72,12 @@ with served() as address:
                      WINDOW_CAPTION)
         checks.equal("before the program: Go has the focus",
                      driver.execute_script("return document.activeElement.id"), "Button1")
-        for name, kind, parent, left, top, width, height in rows:
-            actual = driver.execute_script(RECT, name, parent)
-            expected = expected_place(kind, left, top, width, height, 13)
-            if kind == "Label":  # as wide as its caption
-                actual, expected = actual[:2] + actual[3:], expected[:2] + expected[3:]
-            checks.equal(f"before the program: {name} at its place", actual, expected)
+        for control in controls:
+            actual = driver.execute_script(RECT, control["name"], control["parent"])
+            if control["kind"] == "Label":  # as wide as its caption
+                actual = actual[:2] + actual[3:]
+            checks.equal(f"before the program: {control['name']} at its place", actual,
+                         expected_place(control, DESIGN_TEXT_HEIGHT))
         checks.equal("before the program: the panels in their colours", driver.execute_script(
             "return ['Panel1', 'Panel2', 'Panel3', 'Panel4', 'Panel5']"
             ".map(p => getComputedStyle(document.getElementById(p)).backgroundColor)"),

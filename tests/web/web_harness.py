@@ -26,6 +26,8 @@ EXPECTED_BODY, EXPECTED_NUTRITION, WINDOW_CAPTION = _e2e.EXPECTED_BODY, _e2e.EXP
 BODY_LABELS = ["label3", "Label4", "Label14", "Label15", "Label16", "Label17", "Label18", "Label19"]
 NUTRITION_LABELS = ["Label6", "Label8", "Label9", "Label10"]
 SITE = os.environ.get("STELVARO_WEB_SITE") or (sys.argv[1] if len(sys.argv) > 1 else "")
+# The folder tools/build-web.sh built the site in, for what it leaves beside the site.
+BUILD = os.environ.get("STELVARO_WEB_BUILD", "")
 
 
 def with_separator(lines, separator):

@@ -73,6 +73,30 @@ TEST_F(Win32Window, MenuBarHasItsLettersAtOnceAndADropDownWhenItFirstOpens) {
   EXPECT_EQ(MenuText(dropDown, 2), L"&Exit");
 }
 
+// The designed place where the frame fits the screen's free area; on a
+// smaller one, moved the least that brings all of it there.
+TEST_F(Win32Window, TheFrameOpensAtItsPlaceOrMovedOntoTheFreeArea) {
+  const auto frameOf = [this] {
+    RECT frame{};
+    GetWindowRect(form_->Handle(), &frame);
+    return std::tuple{frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top};
+  };
+  EXPECT_EQ(frameOf(), std::tuple(375, 30, 615, 373));
+  RECT work{};
+  ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+  RECT narrow{0, 0, 800, 600};
+  ASSERT_TRUE(SystemParametersInfoW(SPI_SETWORKAREA, 0, &narrow, 0));
+  MakeWindow(true);
+  const auto onNarrow = frameOf();
+  narrow = {100, 60, 700, 400};  // too small for the frame: cut to it
+  SystemParametersInfoW(SPI_SETWORKAREA, 0, &narrow, 0);
+  MakeWindow(true);
+  const auto onSmall = frameOf();
+  SystemParametersInfoW(SPI_SETWORKAREA, 0, &work, 0);
+  EXPECT_EQ(onNarrow, std::tuple(800 - 615, 30, 615, 373));
+  EXPECT_EQ(onSmall, std::tuple(100, 60, 600, 340));
+}
+
 TEST_F(Win32Window, PromptsAreBoldAndResultLinesRegular) {
   auto weightOf = [this](Component component) {
     LOGFONTW font{};

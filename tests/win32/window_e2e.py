@@ -291,6 +291,20 @@ def main():
         # filter would compute once more and show a second box.
         again = harness.poll(probe.box, 1.5)
         checks.check("once closed, no second box follows", gone and again is None, str(again))
+        # The menu's Go, by its letters, while a field has the focus: after
+        # the box the focus is back in that field.
+        for field in ("Edit1", "Edit2"):
+            click(field)
+            harness.poll(lambda: probe.form()["focused"] == field, harness.UI_TIMEOUT)
+            x.key("alt+m")
+            x.key("g")
+            box = harness.poll(probe.box, WINE_TIMEOUT)
+            checks.check(f"Menu, Go from {field} gives the box", box == ("Stelvaro", BAD_WRIST_MESSAGE, "icon"),
+                         str(box))
+            x.key("Return")
+            harness.poll(lambda: probe.box() is None, harness.UI_TIMEOUT)
+            back = harness.poll(lambda: probe.form()["focused"] == field, harness.UI_TIMEOUT)
+            checks.check(f"the focus is back in {field}", back, probe.form()["focused"])
 
         harness.step("Exit")
         click("Button3")
