@@ -2,6 +2,7 @@
 // The error classes the calculator raises. Every error carries the message the
 // error box shows; ClassName() names the class for the fatal start-up report.
 
+#include <cstddef>
 #include <exception>
 #include <optional>
 #include <string>
@@ -23,12 +24,21 @@ class Exception : public std::exception {
   std::string message_;
 };
 
+// Where a message quotes a text it was given: a box shows that text apart
+// from the sentence around it.
+struct QuotedSpan {
+  std::size_t at = 0, size = 0;
+};
+
 // A text that is not a number; from a calculation, the input that held it.
 class EConvertError : public Exception {
  public:
-  explicit EConvertError(std::string message, std::optional<Input> input = std::nullopt)
-      : Exception(std::move(message)), input_(input) {}
+  explicit EConvertError(std::string message, std::optional<Input> input = std::nullopt,
+                         std::optional<QuotedSpan> quoted = std::nullopt)
+      : Exception(std::move(message)), input_(input), quoted_(quoted) {}
   std::optional<Input> RejectedInput() const noexcept { return input_; }
+  // Where the message holds the rejected text itself, when it does.
+  std::optional<QuotedSpan> RejectedText() const noexcept { return quoted_; }
   // Set by the calculation that read the text, on its way out (rethrown, not
   // copied: the message may hold a text of any size).
   void NameInput(Input input) noexcept { input_ = input; }
@@ -36,6 +46,7 @@ class EConvertError : public Exception {
 
  private:
   std::optional<Input> input_;
+  std::optional<QuotedSpan> quoted_;
 };
 
 // A result too large to be stored as a double; from a calculation, the

@@ -14,7 +14,7 @@ namespace {
   std::string message;
   message.reserve(text.size() + 40);
   message.append("'").append(text).append("' is not a valid floating point value");
-  throw EConvertError(std::move(message));
+  throw EConvertError(std::move(message), std::nullopt, QuotedSpan{1, text.size()});
 }
 
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }

@@ -51,6 +51,11 @@ bool IsBlank(char32_t c) {
          (c >= 0x2008 && c <= 0x200A) || c == 0x205F || c == 0x3000;
 }
 
+// The marks that order text by direction take no room: they lengthen no word.
+bool IsDirectionMark(char32_t c) {
+  return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
 // Where each character (a code point with the marks that follow it) starts,
 // and the text's end.
 std::vector<std::size_t> CharacterStarts(std::string_view text) {
@@ -87,12 +92,13 @@ std::string AllowBreaksInLongWords(std::string_view text, std::string_view break
     const CodePoint c = DecodeAt(text, at);
     const bool startsCharacter = !ContinuesCharacter(c.value);
     const bool blank = IsBlank(c.value);
-    if (run >= wordLimit && startsCharacter && !blank) {
+    const bool visible = startsCharacter && !IsDirectionMark(c.value);
+    if (run >= wordLimit && visible && !blank) {
       shown += breakMark;
       run = 0;
     }
     shown += text.substr(at, c.size);
-    run = blank ? 0 : run + (startsCharacter ? 1 : 0);
+    run = blank ? 0 : run + (visible ? 1 : 0);
     at += c.size;
   }
   return shown;

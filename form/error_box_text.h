@@ -9,7 +9,8 @@
 namespace stelvaro {
 
 // The box's text for the error: its message, with a full stop where the rule
-// wants one; nothing for EAbort, which is never shown.
+// wants one and the text a conversion error quotes isolated
+// (form/isolated_text.h); nothing for EAbort, which is never shown.
 std::optional<std::string> ErrorBoxTextFor(std::exception_ptr error);
 
 }  // namespace stelvaro

@@ -8,6 +8,10 @@
 
 namespace stelvaro {
 
+// A browser's text size as it comes (CSS pixels): where the reader keeps it
+// so, the page's window font is the design's.
+inline constexpr int kDefaultFontPixels = 16;
+
 // a × b / c rounded to the nearest whole number, halves away from zero: how
 // window sizes are rounded.
 constexpr int MulDiv(int a, int b, int c) {

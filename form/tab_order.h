@@ -29,6 +29,9 @@ bool IsTabStop(Component component, const OptionGroups& options, const KeyboardC
 // outside the order, the first (or the last).
 std::optional<Component> NextTabStop(std::span<const Component> order, std::optional<Component> focused, bool forward,
                                      const std::function<bool(Component)>& usableStop);
+// The same in `order`, another arrangement's (form/touch_arrangement.h).
+std::optional<Component> NextTabStop(std::span<const Component> order, std::optional<Component> focused, bool forward,
+                                     const std::function<bool(Component)>& usableStop);
 
 // An arrow key on a control that does not use the arrows itself moves the
 // focus to the next (Right, Down) or previous (Left, Up) windowed control of

@@ -1,5 +1,6 @@
 #include "web/control_style.h"
 
+#include "form/content_extent.h"
 #include "form/scaling.h"
 
 namespace stelvaro {
@@ -27,15 +28,28 @@ std::string CssColour(Rgb colour) {
          std::to_string(colour.blue) + ")";
 }
 
-std::string WindowCssFont(int pixels, bool bold) {
-  return std::string(bold ? "bold " : "") + std::to_string(pixels) +
-         "px \"DejaVu Sans Condensed\", \"DejaVu Sans\", \"Liberation Sans\", Arial, sans-serif";
+std::string WindowCssFont(std::string_view size, bool bold) {
+  return std::string(bold ? "bold " : "") + std::string(size) +
+         " \"DejaVu Sans Condensed\", \"DejaVu Sans\", \"Liberation Sans\", Arial, sans-serif";
 }
 
-std::string WindowCssFont() { return WindowCssFont(WindowFontPixelHeight(kDesignPixelsPerInch), false); }
+std::string WindowCssFont(int pixels, bool bold) { return WindowCssFont(std::to_string(pixels) + "px", bold); }
 
-std::string ControlCssFont(const ComponentDefinition& definition, int textHeight) {
-  return definition.bold ? WindowCssFont(OwnFontPixelHeight(textHeight), true) : WindowCssFont();
+std::string WindowCssFontAtReadersSize() {
+  return WindowCssFont("calc(" + std::to_string(WindowFontPixelHeight(kDesignPixelsPerInch)) + "rem / " +
+                           std::to_string(kDefaultFontPixels) + ")",
+                       false);
+}
+
+std::string ControlCssFont(const ComponentDefinition& definition, int textHeight, std::string_view windowFont) {
+  return definition.bold ? WindowCssFont(OwnFontPixelHeight(textHeight), true) : std::string(windowFont);
+}
+
+std::string WindowSizeDeclarations(int textHeight) {
+  const Size extent =
+      ContentExtent([textHeight](Component c) { return PlaceOf(Definition(c), textHeight, textHeight); });
+  return "--window-width: " + std::to_string(MulDiv(kFormWidth, textHeight, kDesignTextHeight)) +
+         "px; --client-height: " + std::to_string(extent.height) + "px;";
 }
 
 std::string PlaceDeclarations(const ComponentDefinition& definition, const Rect& place, Size size, int textHeight) {
@@ -44,8 +58,8 @@ std::string PlaceDeclarations(const ComponentDefinition& definition, const Rect&
   std::string style = "--left: " + std::to_string(place.left) + "px; --top: " + std::to_string(place.top) +
                       "px; --width: " + std::to_string(size.width) + "px; --height: " + std::to_string(size.height) +
                       "px; --order: " + std::to_string(place.top) + ";";
-  if (definition.kind == ComponentKind::Label) style += " line-height: " + std::to_string(size.height) + "px;";
-  if (definition.bold) style += " font: " + ControlCssFont(definition, textHeight) + ";";
+  if (definition.kind == ComponentKind::Label) style += " --line-height: " + std::to_string(size.height) + "px;";
+  if (definition.bold) style += " --font: " + WindowCssFont(OwnFontPixelHeight(textHeight), true) + ";";
   return style;
 }
 

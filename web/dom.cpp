@@ -41,4 +41,6 @@ void Append(val parent, const val& child) { parent.call<void>("appendChild", chi
 
 std::string StringOf(const val& value) { return value.as<std::string>(); }
 
+int IntProperty(const val& element, const char* property) { return element[property].as<int>(); }
+
 }  // namespace stelvaro

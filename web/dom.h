@@ -23,5 +23,7 @@ void SetPixels(val element, std::string_view property, int pixels);
 void SetStyles(val element, std::string_view declarations);
 void Append(val parent, const val& child);
 std::string StringOf(const val& value);
+// A number the element has as a property (scrollWidth, say), as an int.
+int IntProperty(const val& element, const char* property);
 
 }  // namespace stelvaro

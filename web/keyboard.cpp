@@ -61,8 +61,9 @@ bool TForm1::KeyDown(const EmscriptenKeyboardEvent& event) {
   // While a drop-down is open, the window's focus is where it goes back to.
   const std::optional<Component> focused =
       menu_.OpenDropDown() ? ComponentOfElement(menu_.ReturnFocus()) : FocusedComponent();
+  // Tab goes the way the reader sees the controls.
   const KeyContext context{keys_,
-                           tabOrder_,
+                           TouchArrangementShown() ? touchTabOrder_ : tabOrder_,
                            options_,
                            [this](Component c) { return Usable(c); },
                            focused,

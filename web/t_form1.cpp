@@ -7,9 +7,11 @@
 #include "form/label_size.h"
 #include "form/scaling.h"
 #include "form/tab_order.h"
+#include "form/touch_arrangement.h"
 #include "web/control_style.h"
 #include "web/page_keys.h"
 #include "web/scheme.h"
+#include "web/touch_style.h"
 
 namespace stelvaro {
 
@@ -36,19 +38,28 @@ TForm1::TForm1(HandlerRunner runHandler, char separator)
             [this](const std::function<void()>& handler) { Run(handler); }),
       keys_(PageKeys(ApplePlatform())),
       tabOrder_(TabOrder(keys_)),
+      touchTabOrder_(TouchTabOrder()),
       options_(keys_.optionTabStops) {}
 
 void TForm1::LoadDefinition() {
-  // Places follow the measured height of "0" in the window's font.
-  textHeight_ = measure_.Height(WindowCssFont());
+  // The window's font as the browser sized it, at the reader's default and
+  // minimum text sizes; places follow the measured height of "0" in it, and
+  // the window grows with them.
+  val window = ElementById("Window");
+  windowFont_ = StringOf(val::global("getComputedStyle")(window)["font"]);
+  textHeight_ = measure_.Height(windowFont_);
+  touch_ = val::global("matchMedia")(TouchMediaQuery());
   // The scheme read before the window's style changes, while it is cheap.
   const SchemeColours scheme = ComputedSchemeColours();
   // The page came with the window's elements, placed for the design's text
   // height: taken over by their names.
-  SetAttribute(ElementById("Window"), "data-text-height", std::to_string(textHeight_));
+  SetAttribute(window, "data-text-height", std::to_string(textHeight_));
+  if (textHeight_ != kDesignTextHeight) SetStyles(window, WindowSizeDeclarations(textHeight_));
   for (const ComponentDefinition& definition : FormComponents())
     elements_[IndexOf(definition.id)] = ElementById(definition.name);
+  announcement_ = ElementById("Announcement");
   PlaceComponents();
+  FlowWhereTheDesignCutsText();
   ApplySchemeColours(scheme);
   BindEvents();
   menu_.BindEvents();
@@ -74,7 +85,7 @@ void TForm1::PlaceComponents() {
 
 // A label is as wide as its caption (a blank when empty) and one line high.
 Size TForm1::LabelSizeOf(Component label, std::string_view caption) const {
-  const std::string font = ControlCssFont(Definition(label), textHeight_);
+  const std::string font = ControlCssFont(Definition(label), textHeight_, windowFont_);
   return LabelSize(measure_.Width(font, MeasuredCaption(caption)), measure_.Height(font));
 }
 
@@ -83,7 +94,7 @@ void TForm1::SizeLabel(Component label, std::string_view caption) {
   val& element = ElementOf(label);
   SetPixels(element, "--width", size.width);
   SetPixels(element, "--height", size.height);
-  SetPixels(element, "line-height", size.height);
+  SetPixels(element, "--line-height", size.height);
 }
 
 void TForm1::ApplySchemeColours() { ApplySchemeColours(ComputedSchemeColours()); }
@@ -114,6 +125,7 @@ void TForm1::BindEvents() {
     emscripten_set_click_callback(selector.c_str(), &binding, false, [](int, const EmscriptenMouseEvent*, void* data) {
       const auto* bound = static_cast<const Binding*>(data);
       bound->form->Run([&] { bound->form->Clicked(bound->id); });
+      bound->form->AfterEvent();
       return EM_FALSE;
     });
   }
@@ -122,6 +134,7 @@ void TForm1::BindEvents() {
                                     auto* form = static_cast<TForm1*>(data);
                                     bool taken = false;
                                     form->Run([&] { taken = form->KeyDown(*event); });
+                                    form->AfterEvent();
                                     return taken ? EM_TRUE : EM_FALSE;
                                   });
 }
@@ -140,6 +153,51 @@ void TForm1::Clicked(Component component) {
 
 void TForm1::MenuChosen(MenuEntry entry) {
   if (const ClickHandler click = Definition(entry).click) Run([&] { (handlers_.*click)(); });
+  AfterEvent();
+}
+
+bool TForm1::TouchArrangementShown() const { return flowing_ || touch_["matches"].as<bool>(); }
+
+// Where the designed window cannot show a caption whole at the reader's
+// settings (a spacing of text of their own), the window flows instead, as
+// the touch arrangement lays it out.
+void TForm1::FlowWhereTheDesignCutsText() {
+  if (TouchArrangementShown()) return;
+  for (const ComponentDefinition& definition : FormComponents()) {
+    if (definition.kind != ComponentKind::Label) continue;
+    const val& label = ElementOf(definition.id);
+    const val& parent = definition.parent ? ElementOf(*definition.parent) : label["parentElement"];
+    const bool cut =
+        IntProperty(label, "scrollWidth") > IntProperty(label, "clientWidth") ||
+        IntProperty(label, "scrollHeight") > IntProperty(label, "clientHeight") ||
+        IntProperty(label, "offsetLeft") + IntProperty(label, "offsetWidth") > IntProperty(parent, "clientWidth");
+    if (!cut) continue;
+    flowing_ = true;
+    Document()["documentElement"]["classList"].call<void>("add", std::string(kFlowingClass));
+    return;
+  }
+}
+
+// What an event wrote into the results is said once, as a whole, and where
+// the results stand below the commands they are brought into view.
+void TForm1::AfterEvent() {
+  if (!resultsWritten_) return;
+  resultsWritten_ = false;
+  FlowWhereTheDesignCutsText();
+  std::string said;
+  for (const Component line : ResultLines()) {
+    const std::string text = StringOf(ElementOf(line)["textContent"]);
+    if (!text.empty()) said += text + "\n";
+  }
+  SetTextContent(announcement_, said);
+  if (!TouchArrangementShown()) return;
+  for (const TouchPlace& place : TouchArrangement()) {
+    if (place.group != TouchGroup::Results) continue;
+    val options = val::object();
+    options.set("block", std::string("start"));
+    ElementOf(place.component).call<void>("scrollIntoView", options);
+    return;
+  }
 }
 
 void TForm1::Check(Component option) {
@@ -190,6 +248,7 @@ void TForm1::SetText(Component edit, std::string_view text) { ElementOf(edit).se
 void TForm1::SetCaption(Component label, std::string_view caption) {
   SetTextContent(ElementOf(label), caption);
   SizeLabel(label, caption);
+  if (!caption.empty() && IsResultLine(label)) resultsWritten_ = true;
 }
 
 // An installed application's window closes; a tab the user opened stays, as

@@ -3,8 +3,8 @@
 // FormComponents() and of the menu of FormMenu(), which the page comes with
 // (web/window_markup.h), taken over by their names, placed by form/scaling.h
 // for the measured text height, and their events forwarded to Form1Handlers.
-// The page's stylesheet lays the same elements out in one column on a narrow
-// screen.
+// The page's style sheet lays the same elements out in the touch arrangement
+// where it applies.
 
 #include <array>
 #include <optional>
@@ -58,6 +58,8 @@ class TForm1 final : public FormView {
   void MenuChosen(MenuEntry entry);
   // A key pressed anywhere in the page; whether it was taken.
   bool KeyDown(const EmscriptenKeyboardEvent& event);
+  // Once an event's handlers have run.
+  void AfterEvent();
 
  private:
   void PlaceComponents();
@@ -76,6 +78,9 @@ class TForm1 final : public FormView {
   // A click on an option, by whatever means: the group shown as its rule
   // says, then the handler if it says so.
   void Check(Component option);
+  // Whether the page shows the touch arrangement (form/touch_arrangement.h).
+  bool TouchArrangementShown() const;
+  void FlowWhereTheDesignCutsText();
   void ShowOption(const OptionState& state);
   void CarryOut(const KeyAction& action, std::optional<Component> focused);
   void Run(const std::function<void()>& handler);
@@ -87,8 +92,14 @@ class TForm1 final : public FormView {
   MenuBar menu_;
   KeyboardConvention keys_;
   std::vector<Component> tabOrder_;
+  std::vector<Component> touchTabOrder_;
   OptionGroups options_;
   int textHeight_ = kDesignTextHeight;
+  std::string windowFont_;
+  val touch_ = val::undefined();  // the touch arrangement's media query
+  val announcement_ = val::undefined();
+  bool resultsWritten_ = false;
+  bool flowing_ = false;
   std::vector<val> elements_ = std::vector<val>(kComponentCount, val::undefined());
   struct Binding {
     TForm1* form;

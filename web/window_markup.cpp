@@ -13,6 +13,7 @@
 #include "web/control_style.h"
 #include "web/menu_caption.h"
 #include "web/page_keys.h"
+#include "web/touch_style.h"
 
 namespace stelvaro {
 
@@ -111,12 +112,13 @@ Element ControlElement(const ComponentDefinition& definition) {
       break;
     case ComponentKind::Panel:
       element.tag = "div";
-      // What a screen reader makes of a panel: the result panels announce
-      // what is written into them; the option panels are radio groups.
+      // What a screen reader makes of a panel: the result panels are regions
+      // (announced as a whole by the page's status line); the option panels
+      // are radio groups.
       if (definition.role == ControlRole::OptionsGroup) {
         element.Set("role", "radiogroup");
       } else {
-        element.Set("role", "region").Set("aria-live", "polite");
+        element.Set("role", "region");
       }
       break;
     case ComponentKind::RadioButton:
@@ -210,11 +212,14 @@ std::string WindowMarkup() {
   std::string markup;
   Serialize(MenuBarElement(), markup);
   Serialize(client, markup);
+  // Where the program says once what a command wrote, for screen readers.
+  Serialize(Element{"p", {{"id", "Announcement"}, {"role", "status"}, {"class", "announcement"}}, "", {}}, markup);
   return markup;
 }
 
 std::string WindowStyleSheet() {
-  std::string sheet = "#Window { font: " + WindowCssFont() + "; }\n";
+  std::string sheet =
+      ".window { font: " + WindowCssFontAtReadersSize() + "; " + WindowSizeDeclarations(kDesignTextHeight) + " }\n";
   for (const ComponentDefinition& definition : FormComponents()) {
     const Rect place = PlaceOf(definition, kDesignTextHeight, kDesignTextHeight);
     sheet += "#" + std::string(definition.name) + " { " +
@@ -226,7 +231,7 @@ std::string WindowStyleSheet() {
       sheet += " background-color: " + CssPanelColour(definition.colour) + ";";
     sheet += " }\n";
   }
-  return sheet;
+  return sheet + TouchStyleSheet();
 }
 
 std::string PageWithWindow(std::string_view page) {

@@ -26,7 +26,7 @@ from harness import (  # noqa: E402
     start_xvfb, step, stop_process, wait_lines, wait_value)
 
 EXPECTED_GEOMETRY = (375, 30, 615, 373)
-BAD_WRIST_MESSAGE = "'abc' is not a valid floating point value."
+BAD_WRIST_MESSAGE = "'\u2068abc\u2069' is not a valid floating point value."
 
 # Where the form puts what the pixel checks look at, in client coordinates
 # (x, y, width, height); the client area starts below the menu bar.

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
@@ -33,6 +34,13 @@ namespace {
 const QStringList kBodyLabelNames = {"label3",  "Label4",  "Label14", "Label15",
                                      "Label16", "Label17", "Label18", "Label19"};
 const QStringList kNutritionLabelNames = {"Label6", "Label8", "Label9", "Label10"};
+
+// A field's text as the box quotes it: set apart by FIRST STRONG ISOLATE and
+// POP DIRECTIONAL ISOLATE.
+QString Isolated(const QString& text) { return QChar(0x2068) + text + QChar(0x2069); }
+QString ConversionMessage(const QString& text) {
+  return QLatin1Char('\'') + Isolated(text) + QStringLiteral("' is not a valid floating point value.");
+}
 
 class OptionGroups : public WindowTest {};
 
@@ -239,7 +247,7 @@ class Commands : public WindowTest {};
 TEST_F(Commands, GoWithFieldsMissingReportsTheFirstBadFieldAndKeepsTheRest) {
   Click(form->Named<TButton>("Button1"));  // everything empty
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, "'' is not a valid floating point value.");
+  EXPECT_EQ(boxes[0].text, ConversionMessage(""));
   EXPECT_EQ(boxes[0].caption, Application().Title());
   for (const QString& label : kBodyLabelNames) EXPECT_EQ(Caption(label.toStdString()), "");
 
@@ -386,7 +394,7 @@ TEST_F(Errors, TheBoxShowsTheMessageWithTheFullStopRuleAndTheWindowWorksOn) {
   form->Named<TEdit>("Edit2")->setText("<b>x</b>");
   Click(form->Named<TButton>("Button1"));
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, "'<b>x</b>' is not a valid floating point value.");
+  EXPECT_EQ(boxes[0].text, ConversionMessage("<b>x</b>"));
   form->Named<TEdit>("Edit2")->setText("3e307");
   Click(form->Named<TButton>("Button1"));
   ASSERT_EQ(boxes.size(), 2u);
@@ -423,7 +431,7 @@ TEST_F(Errors, TheRealBoxShowsPlainTextModallyUnderTheTitle) {
   });
   form->Named<TButton>("Button1")->setFocus(Qt::TabFocusReason);
   Press(Qt::Key_Return);
-  EXPECT_EQ(shownText, "'<img src=x>' is not a valid floating point value.");
+  EXPECT_EQ(shownText, ConversionMessage("<img src=x>"));
   EXPECT_EQ(format, Qt::PlainText);
   EXPECT_EQ(caption, Application().Title());
   EXPECT_EQ(modality, Qt::ApplicationModal);
@@ -480,11 +488,39 @@ TEST_F(Errors, AHugeFieldGetsItsBoxAtOnceAndTheWindowKeepsPainting) {
   // Invisible break opportunities let the long word wrap inside the screen.
   EXPECT_LT(widestUnbreakable, screenWidth);
   shownText.remove(QChar(0x200B));
-  EXPECT_TRUE(shownText.startsWith(QStringLiteral("'Началоxxx"))) << shownText.left(20).toStdString();
-  EXPECT_TRUE(shownText.endsWith(QStringLiteral("xxxконец' is not a valid floating point value.")))
+  EXPECT_TRUE(shownText.startsWith(QStringLiteral("'\u2068Началоxxx"))) << shownText.left(20).toStdString();
+  EXPECT_TRUE(shownText.endsWith(QStringLiteral("xxxконец\u2069' is not a valid floating point value.")))
       << shownText.right(60).toStdString();
   EXPECT_EQ(shownText.count(QChar(0x2026)), 1);
   EXPECT_LE(shownText.size(), 1001);
+}
+
+TEST_F(Errors, AnOverrideInAFieldReordersOnlyItsOwnTextInTheBox) {
+  Application().SetErrorPresenter(std::make_unique<MessageBoxPresenter>());
+  form->Named<TEdit>("Edit2")->setText(QChar(0x202E) + QStringLiteral("17"));
+  QString shown;
+  std::vector<qreal> x;  // where "'", "is" and "value" start on the box's line
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    shown = label->text();
+    // Laid out as the label draws it: one line, the label's font.
+    QTextLayout layout(shown, label->font());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    for (const QString& part : {QStringLiteral("' is"), QStringLiteral("is not"), QStringLiteral("value")})
+      x.push_back(line.cursorToX(shown.indexOf(part)));
+    box->buttons().first()->click();
+  });
+  form->Named<TButton>("Button1")->click();
+  EXPECT_EQ(shown, ConversionMessage(QChar(0x202E) + QStringLiteral("17")));
+  ASSERT_EQ(x.size(), 3u);
+  // Left to right as written: the override ends where the field's text does.
+  EXPECT_LT(x[0], x[1]);
+  EXPECT_LT(x[1], x[2]);
 }
 
 TEST_F(Errors, AHugeFieldsMessageReachesTheReporterWhole) {
@@ -492,7 +528,7 @@ TEST_F(Errors, AHugeFieldsMessageReachesTheReporterWhole) {
   form->Named<TEdit>("Edit2")->setText(huge);
   Click(form->Named<TButton>("Button1"));
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, QLatin1Char('\'') + huge + QStringLiteral("' is not a valid floating point value."));
+  EXPECT_EQ(boxes[0].text, ConversionMessage(huge));
 }
 
 TEST_F(Errors, ASettingsChangeReadsTheSeparatorAgainWithoutRewritingTexts) {
@@ -512,7 +548,7 @@ TEST_F(Errors, ASettingsChangeReadsTheSeparatorAgainWithoutRewritingTexts) {
   EXPECT_EQ(Caption("Label4"), "обхват груди составит около 110,5 см.");
   form->Named<TButton>("Button1")->click();
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, "'17,5' is not a valid floating point value.");
+  EXPECT_EQ(boxes[0].text, ConversionMessage("17,5"));
 }
 
 TEST_F(Errors, ExitEndsTheLoopWithCodeZero) {

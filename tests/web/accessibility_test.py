@@ -1,10 +1,11 @@
 """What a screen reader finds in the page, as the browser computes it: each
 edit field named by its prompt, the options as radio groups named by their
-captions, the result panels live regions that announce new lines, the
-banner a link, and the menu a menu bar. Under a dark scheme and forced
+captions, the result panels regions whose new lines a status line says
+once, as a whole, after Go, the banner a link, and the menu a menu bar. Under a dark scheme and forced
 colours every text stays readable (4.5 : 1), the option marks too (3 : 1).
 Usage: accessibility_test.py SITE_DIR"""
-from web_harness import Checks, choose_scenario_options, browser, element, open_window, screenshot, served, type_into
+from web_harness import (EXPECTED_BODY, EXPECTED_NUTRITION, Checks, browser, choose_scenario_options, element,
+                         open_window, screenshot, served, type_into)
 
 CASES = [
     # (control, role, accessible name)
@@ -47,8 +48,20 @@ with served() as address, browser() as driver:
     option = element(driver, "RadioButton7").find_element("css selector", "input")
     checks.equal("an option: a radio named by its caption", [option.aria_role, option.accessible_name],
                  ["radio", "Быстро сбросить"])
-    checks.equal("the result panels are polite live regions",
-                 [element(driver, p).get_attribute("aria-live") for p in ["Panel1", "Panel2"]], ["polite"] * 2)
+    checks.equal("the result panels announce nothing line by line",
+                 [element(driver, p).get_attribute("aria-live") for p in ["Panel1", "Panel2"]], [None] * 2)
+    status = element(driver, "Announcement")
+    checks.equal("a status line says what Go wrote", [status.aria_role, status.text], ["status", ""])
+    type_into(driver, "Edit2", "17")
+    type_into(driver, "Edit1", "80")
+    choose_scenario_options(driver)
+    element(driver, "Button1").click()
+    checks.equal("after Go: the twelve lines said once, in reading order",
+                 driver.execute_script("return document.getElementById('Announcement').textContent"),
+                 "".join(line + "\n" for line in EXPECTED_BODY + EXPECTED_NUTRITION))
+    element(driver, "Button2").click()
+    checks.equal("Clear says nothing new", driver.execute_script(
+        "return document.getElementById('Announcement').textContent.split('\\n').length"), 13)
     checks.equal("the page's language", driver.execute_script("return document.documentElement.lang"), "ru")
     for scheme in [[{"name": "prefers-color-scheme", "value": "dark"}],
                    [{"name": "forced-colors", "value": "active"}],

@@ -15,12 +15,19 @@ from web_harness import (EXPECTED_NUTRITION, NUTRITION_LABELS, Checks, browser, 
                          error_box_text, focused, lines, open_window, served, type_into)
 
 MEBIBYTE = "7" * (1 << 20)
+# The field's text as the box quotes it: isolated from the sentence.
+FSI, PDI, RLO = "\u2068", "\u2069", "\u202e"
 CASES = [
     # (what, the wrist field's text, what the box must say)
-    ("letters", "abc", "'abc' is not a valid floating point value."),
-    ("markup stays text", "<b>x</b>", "'<b>x</b>' is not a valid floating point value."),
-    ("past the extended range", "1e4933", "'1e4933' is not a valid floating point value."),
+    ("letters", "abc", f"'{FSI}abc{PDI}' is not a valid floating point value."),
+    ("markup stays text", "<b>x</b>", f"'{FSI}<b>x</b>{PDI}' is not a valid floating point value."),
+    ("past the extended range", "1e4933", f"'{FSI}1e4933{PDI}' is not a valid floating point value."),
+    ("an override", RLO + "17", f"'{FSI}{RLO}17{PDI}' is not a valid floating point value."),
 ]
+# Where each part of the box's text starts on the screen, from the left.
+PARTS_X = """const text = document.getElementById('ErrorBoxText').firstChild;
+return arguments[0].map(part => { const range = document.createRange(), at = text.data.indexOf(part);
+  range.setStart(text, at); range.setEnd(text, at + 1); return range.getBoundingClientRect().left; });"""
 
 checks = Checks()
 with served() as address, browser() as driver:
@@ -37,6 +44,8 @@ with served() as address, browser() as driver:
             "return document.getElementById('ErrorBox').matches(':modal')"), True)
         checks.equal(f"{what}: no markup in the box", driver.execute_script(
             "return document.querySelectorAll('#ErrorBoxText *').length"), 0)
+        x = driver.execute_script(PARTS_X, ["' is", "is not", "value"])
+        checks.check(f"{what}: the sentence reads left to right around the field's text", x == sorted(x), str(x))
         ActionChains(driver).send_keys(Keys.ENTER).perform()
         checks.equal(f"{what}: Enter closes the box", error_box_text(driver), None)
         checks.equal(f"{what}: the focus is back on Go", focused(driver), "Button1")
@@ -75,7 +84,7 @@ with served() as address, browser() as driver:
     element(driver, "Button1").click()
     shown = WebDriverWait(driver, 10).until(lambda d: error_box_text(d))
     checks.check("a mebibyte: the box shows the text's two ends",
-                 shown.startswith("'777") and shown.endswith("777' is not a valid floating point value.")
+                 shown.startswith(f"'{FSI}777") and shown.endswith(f"777{PDI}' is not a valid floating point value.")
                  and "…" in shown and len(shown) < 2000, shown[:80] + "..." + shown[-80:])
     checks.check("a mebibyte: the page answers", time.monotonic() - started < 10)
     ActionChains(driver).send_keys(Keys.ENTER).perform()

@@ -1,18 +1,16 @@
 """The window's layout in the page. At 615 CSS pixels every control stands
 at its place for the measured text height, as the page builder wrote the
 window's rules out for every text height (BUILD_DIR/web/window-places.json,
-where tools/build-web.sh SITE_DIR BUILD_DIR leaves it). On a 360 x 740 phone
-the same controls fit without horizontal scrolling, each one to touch at
-least 44 x 44, and the scenario works by taps. Screenshots of both are saved
-(STELVARO_WEB_SCREENSHOTS).
+where tools/build-web.sh SITE_DIR BUILD_DIR leaves it), and so it does
+before the program has loaded (the touch arrangement: touch_test.py). A
+screenshot is saved (STELVARO_WEB_SCREENSHOTS).
 Usage: STELVARO_WEB_BUILD=BUILD_DIR layout_test.py SITE_DIR"""
 import json
 import os
 
 from selenium.webdriver.support.ui import WebDriverWait
 
-from web_harness import (BUILD, BODY_LABELS, EXPECTED_BODY, EXPECTED_NUTRITION, NUTRITION_LABELS, WINDOW_CAPTION, Checks,
-                         browser, choose_scenario_options, element, lines, open_window, screenshot, served)
+from web_harness import BUILD, WINDOW_CAPTION, Checks, browser, element, open_window, screenshot, served
 
 DESIGN_TEXT_HEIGHT = 13
 
@@ -85,42 +83,4 @@ with served() as address:
                                    "document.body.append(probe); return getComputedStyle(probe).color")] * 2
             + ["rgb(192, 192, 192)"] * 3)
 
-    with browser(width=360, height=740, mobile=True) as driver:
-        open_window(driver, address)
-        checks.equal("360 px: the viewport", driver.execute_script("return innerWidth"), 360)
-
-        def tap(target):
-            """A finger's tap at the middle of the element."""
-            driver.execute_script("arguments[0].scrollIntoView({block: 'center'})", target)
-            box = driver.execute_script("const r = arguments[0].getBoundingClientRect();"
-                                        "return [r.left + r.width / 2, r.top + r.height / 2]", target)
-            hit = driver.execute_script("const at = document.elementFromPoint(arguments[0], arguments[1]);"
-                                        "return !!at && arguments[2].contains(at)", box[0], box[1], target)
-            checks.check(f"360 px: {target.get_attribute('id')} is on top where it is tapped", hit)
-            point = [{"x": box[0], "y": box[1]}]
-            driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": point})
-            driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
-
-        def type_by_touch(name, text):
-            tap(element(driver, name))
-            driver.execute_cdp_cmd("Input.insertText", {"text": text})
-
-        checks.check("360 px: no horizontal scrolling", driver.execute_script(NO_HORIZONTAL_SCROLL))
-        small = driver.execute_script(
-            "return [...document.querySelectorAll('.button, #Edit1, #Edit2, .option, .menu-bar-entry, .image')]"
-            ".map(e => [e.id, e.getBoundingClientRect()]).filter(([, r]) => r.width < 44 || r.height < 44)"
-            ".map(([id, r]) => id + ' ' + Math.round(r.width) + 'x' + Math.round(r.height))")
-        checks.equal("360 px: every control at least 44 x 44 to touch", small, [])
-        type_by_touch("Edit2", "17")
-        type_by_touch("Edit1", "80")
-        choose_scenario_options(driver, tap)
-        tap(element(driver, "Button1"))
-        checks.equal("360 px, by touch: the body lines", lines(driver, BODY_LABELS), EXPECTED_BODY)
-        checks.equal("360 px, by touch: the nutrition lines", lines(driver, NUTRITION_LABELS), EXPECTED_NUTRITION)
-        checks.check("360 px: Go stays in view", driver.execute_script(
-            "const r = document.getElementById('Button1').getBoundingClientRect();"
-            "return r.top >= 0 && r.bottom <= innerHeight"))
-        checks.check("360 px: still no horizontal scrolling", driver.execute_script(NO_HORIZONTAL_SCROLL))
-        driver.execute_script("scrollTo(0, 0)")
-        print("screenshot:", screenshot(driver, "stelvaro-web-360.png"))
 checks.exit()

@@ -65,8 +65,9 @@ def installed(setting, name):
 
 
 @contextlib.contextmanager
-def browser(language="en-US", width=800, height=600, mobile=False):
-    """Headless Chromium with a profile of its own, in `language`."""
+def browser(language="en-US", width=800, height=600, mobile=False, prefs=None):
+    """Headless Chromium with a profile of its own, in `language`, with
+    `prefs` among its preferences (the reader's text sizes, say)."""
     profile = tempfile.mkdtemp(prefix="stelvaro-web-")
     options = webdriver.ChromeOptions()
     options.binary_location = installed("STELVARO_CHROMIUM", "chromium")
@@ -79,7 +80,7 @@ def browser(language="en-US", width=800, height=600, mobile=False):
         arguments.append("--no-sandbox")
     for argument in arguments:
         options.add_argument(argument)
-    options.add_experimental_option("prefs", {"intl.accept_languages": language})
+    options.add_experimental_option("prefs", {"intl.accept_languages": language, **(prefs or {})})
     if mobile:
         options.add_experimental_option("mobileEmulation", {
             "deviceMetrics": {"width": width, "height": height, "pixelRatio": 2.0, "touch": True},

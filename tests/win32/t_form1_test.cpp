@@ -30,14 +30,34 @@ class BoxReader {
   BoxReader& operator=(const BoxReader&) = delete;
 
   std::vector<std::wstring> texts;
+  // For each text, where each of its characters stands once laid out in the
+  // box's font (GCP_REORDER: the order the eye reads them, left to right).
+  std::vector<std::vector<UINT>> visualOrders;
 
  private:
+  static std::vector<UINT> VisualOrder(HWND control, const std::wstring& text) {
+    std::vector<UINT> order(text.size());
+    HDC dc = GetDC(control);
+    const HGDIOBJ font = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    GCP_RESULTSW results{};
+    results.lStructSize = sizeof results;
+    results.lpOrder = order.data();
+    results.nGlyphs = static_cast<UINT>(text.size());
+    if (GetCharacterPlacementW(dc, text.c_str(), static_cast<int>(text.size()), 0, &results, GCP_REORDER) == 0)
+      order.clear();
+    SelectObject(dc, font);
+    ReleaseDC(control, dc);
+    return order;
+  }
+
   static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam) {
     auto* box = reinterpret_cast<HWND>(wParam);
     wchar_t windowClass[16] = {};
     if (code == HCBT_ACTIVATE && current_ != nullptr && GetClassNameW(box, windowClass, 16) > 0 &&
         std::wstring_view(windowClass) == L"#32770") {
-      current_->texts.push_back(WindowText(GetDlgItem(box, 0xFFFF)));  // the box's text
+      const HWND text = GetDlgItem(box, 0xFFFF);  // the box's text
+      current_->texts.push_back(WindowText(text));
+      current_->visualOrders.push_back(VisualOrder(text, current_->texts.back()));
       PostMessageW(box, WM_COMMAND, IDOK, 0);
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
@@ -146,7 +166,7 @@ TEST_F(Win32Window, AnErrorInAHandlerShowsTheBoxUnderTheTitleAndTheWindowGoesOn)
   Click(Component::Button1);  // every field empty
   ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(boxes_[0].first, Narrow(application_->Title()));
-  EXPECT_EQ(boxes_[0].second, "'' is not a valid floating point value.");
+  EXPECT_EQ(boxes_[0].second, "'\u2068\u2069' is not a valid floating point value.");
   EXPECT_EQ(TextOf(Component::label3), "") << "no line written";
   Type(Component::Edit2, L"17");
   Click(Component::Button1);  // the body lines, then the empty weight
@@ -184,9 +204,25 @@ TEST_F(Win32Window, AMebibytePastedStaysWholeAndGoShowsItShortenedInTheBox) {
   std::wstring shown = reader.texts[0];
   EXPECT_LT(shown.size(), 1100u) << "the box is given only what it can show";
   std::erase(shown, L'\n');
-  const std::wstring message = L"'" + pasted + L"' is not a valid floating point value.";
+  const std::wstring message = L"'\u2068" + pasted + L"\u2069' is not a valid floating point value.";
   EXPECT_EQ(shown, message.substr(0, 500) + L"\u2026" + message.substr(message.size() - 500));
   EXPECT_TRUE(IsWindowEnabled(form_->Handle())) << "the window goes on once the box is closed";
+}
+
+// A right-to-left override typed into a field reorders the field's text in
+// the box, never the sentence around it.
+TEST_F(Win32Window, AnOverrideInAFieldReordersOnlyItsOwnTextInTheBox) {
+  MakeWindow(false);
+  Type(Component::Edit2, L"\u202E17");
+  BoxReader reader;
+  Click(Component::Button1);
+  ASSERT_EQ(reader.texts.size(), 1u);
+  const std::wstring& shown = reader.texts[0];
+  EXPECT_EQ(shown, L"'\u2068\u202E17\u2069' is not a valid floating point value.");
+  const std::vector<UINT>& order = reader.visualOrders[0];
+  ASSERT_EQ(order.size(), shown.size());
+  EXPECT_LT(order[shown.find(L"' is")], order[shown.find(L"is not")]);
+  EXPECT_LT(order[shown.find(L"is not")], order[shown.find(L"value")]);
 }
 
 TEST_F(Win32Window, ResultLabelsSizeThemselvesAndShrinkBack) {

@@ -17,7 +17,7 @@ import harness  # noqa: E402
 
 # Wine starts each program slowly: its own allowance.
 WINE_TIMEOUT = 60.0
-BAD_WRIST_MESSAGE = "'abc' is not a valid floating point value."
+BAD_WRIST_MESSAGE = "'\u2068abc\u2069' is not a valid floating point value."
 DESIGNED_FRAME = (375, 30, 615, 373)
 # A dark scheme as a user sets it (registry names of the system colours): pale
 # text on dark faces, which would leave the option captions on the fixed
