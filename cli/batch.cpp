@@ -12,6 +12,9 @@ namespace {
 
 constexpr std::size_t kFieldCount = 5;
 constexpr std::size_t kChunk = 1 << 16;
+// What Notepad and spreadsheet programs put before the first byte of a UTF-8
+// file; not part of the first record.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Collects output in chunks for a stream, or into a caller's string; a piece
 // larger than a chunk goes to the stream directly instead of being copied.
@@ -125,7 +128,11 @@ void RunBatch(std::istream& in, std::string_view source, std::ostream& out, Batc
   BatchSink sink(out);
   std::string line;
   try {
-    while (std::getline(in, line)) {
+    for (bool first = true; std::getline(in, line); first = false) {
+      if (first && line.starts_with(kByteOrderMark)) {
+        line.erase(0, kByteOrderMark.size());
+        if (line.empty() && in.eof()) break;  // the mark alone: an empty input
+      }
       if (WriteRecord(std::move(line), sink, format)) ++tally.failed;
       ++tally.records;
       line = std::string();

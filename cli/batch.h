@@ -40,9 +40,10 @@ void AppendBatchRecord(std::string_view record, std::string& out, BatchFormat fo
 
 // Every line of the input, each on its own; nothing in a line stops the
 // batch; each answered record is counted in `tally`, also when a read fails
-// later. `source` names the input in a read error. A failed read raises
-// ReadError and a failed write WriteError, at once. Memory stays within
-// about twice the longest line.
+// later. A UTF-8 byte-order mark at the input's start is skipped; anywhere
+// else it belongs to its field. `source` names the input in a read error. A
+// failed read raises ReadError and a failed write WriteError, at once. Memory
+// stays within about twice the longest line.
 void RunBatch(std::istream& in, std::string_view source, std::ostream& out, BatchFormat format, BatchTally& tally);
 
 }  // namespace stelvaro

@@ -176,9 +176,10 @@ int RunBatches(const CalcOptions& options, char separator, std::istream& in, std
 
 }  // namespace
 
-int RunStelvaroCalc(std::span<const std::string_view> args, std::istream& in, std::ostream& out, std::ostream& err) {
+int RunStelvaroCalc(std::span<const std::string_view> args, std::istream& in, std::ostream& out, std::ostream& err,
+                    CommandLineConvention convention) {
   try {
-    const CalcOptions options = ParseCalcOptions(args);
+    const CalcOptions options = ParseCalcOptions(args, convention);
     const char separator = options.separator ? *options.separator : ReadDecimalSeparator();
     if (options.help) {
       Emit(out, kUsage);

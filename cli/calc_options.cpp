@@ -105,7 +105,7 @@ void Check(const CalcOptions& options) {
 
 }  // namespace
 
-CalcOptions ParseCalcOptions(std::span<const std::string_view> args) {
+CalcOptions ParseCalcOptions(std::span<const std::string_view> args, CommandLineConvention convention) {
   // getopt_long wants a writable argv that ends in a null pointer.
   std::vector<std::string> storage{"stelvaro-calc"};
   storage.insert(storage.end(), args.begin(), args.end());
@@ -156,7 +156,13 @@ CalcOptions ParseCalcOptions(std::span<const std::string_view> args) {
       }
     }
   }
-  for (int i = optind; i < argc; ++i) options.files.emplace_back(argv[i]);
+  for (int i = optind; i < argc; ++i) {
+    if (convention == CommandLineConvention::Windows && std::string_view(argv[i]) == "/?") {
+      options.help = true;
+    } else {
+      options.files.emplace_back(argv[i]);
+    }
+  }
   Check(options);
   return options;
 }

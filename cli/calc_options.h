@@ -45,7 +45,12 @@ struct CalcOptions {
   std::vector<std::string> files;  // what --batch reads; "-" is standard input
 };
 
+// How users of a system ask a program for its help: -h and --help, and on
+// Windows also /?, where no file can be called that.
+enum class CommandLineConvention { Gnu, Windows };
+
 // The arguments after the program's name. Raises UsageError.
-CalcOptions ParseCalcOptions(std::span<const std::string_view> args);
+CalcOptions ParseCalcOptions(std::span<const std::string_view> args,
+                             CommandLineConvention convention = CommandLineConvention::Gnu);
 
 }  // namespace stelvaro

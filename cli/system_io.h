@@ -6,6 +6,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "cli/calc_options.h"
 
 namespace stelvaro {
 
@@ -13,8 +16,20 @@ namespace stelvaro {
 // number on Linux, the Windows error code on Windows, so that the user reads
 // what the system says of it in its own words (see io_errors.h).
 
-// Opens a named input for reading, not inherited by programs this one starts.
-// Raises ReadError naming `path`.
+// The arguments after the program's name, in UTF-8, from what the entry point
+// was given: on Linux the bytes as they are; on Windows the wide command line
+// (wmain's), which holds every character typed, where the ANSI one turns what
+// its code page lacks into '?'. Each system defines the one its entry point
+// takes.
+std::vector<std::string> ProgramArguments(int argc, char** argv);
+std::vector<std::string> ProgramArguments(int argc, wchar_t** argv);
+
+// How the system's users write a command line: on Windows /? also asks for
+// the help.
+CommandLineConvention SystemCommandLineConvention();
+
+// Opens a named input (its name in UTF-8) for reading, not inherited by
+// programs this one starts. Raises ReadError naming `path`.
 int OpenForReading(const std::string& path);
 
 // Reads what is there, at least one byte, into `buffer` and returns how many

@@ -13,6 +13,10 @@ std::error_code LastError() { return {errno, std::generic_category()}; }
 
 }  // namespace
 
+std::vector<std::string> ProgramArguments(int argc, char** argv) { return {argv + 1, argv + argc}; }
+
+CommandLineConvention SystemCommandLineConvention() { return CommandLineConvention::Gnu; }
+
 int OpenForReading(const std::string& path) {
   const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (descriptor < 0) throw ReadError(LastError(), path);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <string>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
 #include <io.h>
@@ -22,6 +24,18 @@ std::string Utf8(std::wstring_view wide) {
   std::string text(static_cast<std::size_t>(size), '\0');
   WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideSize, text.data(), size, nullptr, nullptr);
   return text;
+}
+
+// A name as the wide API takes it. Our names come from the wide command line,
+// so every one converts; a byte that is no UTF-8 would become U+FFFD.
+std::wstring Wide(std::string_view text) {
+  if (text.empty()) return {};
+  const int textSize = static_cast<int>(text.size());  // a file name, far below INT_MAX
+  const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), textSize, nullptr, 0);
+  if (size <= 0) return {};
+  std::wstring wide(static_cast<std::size_t>(size), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text.data(), textSize, wide.data(), size);
+  return wide;
 }
 
 // Windows error codes with the text Windows gives them, in the user's
@@ -57,11 +71,20 @@ HANDLE HandleOf(int descriptor) { return reinterpret_cast<HANDLE>(::_get_osfhand
 
 }  // namespace
 
+std::vector<std::string> ProgramArguments(int argc, wchar_t** argv) {
+  std::vector<std::string> arguments;
+  for (int i = 1; i < argc; ++i) arguments.push_back(Utf8(argv[i]));
+  return arguments;
+}
+
+CommandLineConvention SystemCommandLineConvention() { return CommandLineConvention::Windows; }
+
 int OpenForReading(const std::string& path) {
   // The system's own open, not the C runtime's, which would keep only its
-  // errno of the failure. No security attributes: not inherited. A directory
-  // is refused here, in Windows' words, where Linux refuses the read.
-  const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+  // errno of the failure; the wide one, which takes every name. No security
+  // attributes: not inherited. A directory is refused here, in Windows'
+  // words, where Linux refuses the read.
+  const HANDLE file = CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) throw ReadError(WindowsError(GetLastError()), path);
   // Without _O_TEXT the descriptor reads bytes as they are.

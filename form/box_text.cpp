@@ -110,7 +110,11 @@ std::string BoxDisplayText(std::string_view message, std::string_view breakMark)
   if (characters <= kBoxTextLimit) return AllowBreaksInLongWords(message, breakMark);
   const std::size_t headEnd = starts[kBoxTextLimit / 2];
   const std::size_t tailStart = starts[characters - (kBoxTextLimit - kBoxTextLimit / 2)];
-  return AllowBreaksInLongWords(message.substr(0, headEnd), breakMark) + std::string(kEllipsis) +
+  // The line holding "…" ends with it: the end starts a line of its own
+  // instead of running on, a word limit longer than the others.
+  std::string head(message.substr(0, headEnd));
+  head += kEllipsis;
+  return AllowBreaksInLongWords(head, breakMark) + std::string(breakMark) +
          AllowBreaksInLongWords(message.substr(tailStart), breakMark);
 }
 

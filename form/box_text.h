@@ -32,8 +32,9 @@ std::string ElideMiddleForBox(std::string_view text, std::size_t limit = kBoxTex
 std::string AllowBreaksInLongWords(std::string_view text, std::string_view breakMark,
                                    std::size_t wordLimit = kBoxWordLimit);
 
-// Both, as the box shows a message: start and end broken each on its own, so
-// that the line after "…" is a full one.
+// Both, as the box shows a message: start and end broken each on its own,
+// with a break after "…", so that no line is longer than a word limit and
+// the line after "…" is a full one.
 std::string BoxDisplayText(std::string_view message, std::string_view breakMark);
 
 }  // namespace stelvaro

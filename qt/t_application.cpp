@@ -1,11 +1,12 @@
 #include "qt/t_application.h"
 
-#include <QIcon>
 #include <QWidget>
 
 #include "calc/decimal_separator.h"
 #include "form/application_title.h"
 #include "form/error_box_text.h"
+#include "qt/application_icon.h"
+#include "qt/quiet_menu_bar_style.h"
 #include "qt/t_form1.h"
 #include "qt/utf8.h"
 
@@ -17,7 +18,8 @@ TApplication::TApplication(int& argc, char** argv)
       separator_(ReadDecimalSeparator()) {
   title_ = ToQString(ApplicationTitle(ToUtf8(QApplication::applicationFilePath()), "/",
                                       [](std::string_view text) { return ToUtf8(ToQString(text).toLower()); }));
-  setWindowIcon(QIcon(QStringLiteral(":/stelvaro/icons/stelvaro.ico")));
+  UseQuietMenuBarStyle(*this);
+  setWindowIcon(ApplicationIcon());
   // Who the window is for a dock or task bar: the desktop entry's id (the
   // Wayland app id), and one X11 class however the program was started (the
   // class would otherwise follow argv[0]: "stelvaro" by the link on the PATH,

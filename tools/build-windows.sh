@@ -78,7 +78,9 @@ chmod 755 "$out/zip/Stelvaro"
 touch -d "@$SOURCE_DATE_EPOCH" "$out/zip/Stelvaro"
 (cd "$out/zip" && find Stelvaro | LC_ALL=C sort | TZ=UTC zip -q -X -@ "$zip")
 
-makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DOUTFILE="$setup" "$root/resources/windows/stelvaro.nsi"
+copyright=$(grep -m 1 '^Copyright ' "$root/LICENSE")
+makensis -V2 -DVERSION="$version" -DCOPYRIGHT="$copyright" -DSTAGE="$stage" -DOUTFILE="$setup" \
+  "$root/resources/windows/stelvaro.nsi"
 
 echo "Windows programs: $out/build/win32/Stelvaro.exe $out/build/cli/stelvaro-calc.exe"
 echo "Portable archive: $zip"

@@ -146,7 +146,8 @@ stage_windows() {
   local version
   version=$(stelvaro_cmake_cache build-windows/build CMAKE_PROJECT_VERSION)
   check "Windows installer" ./tests/package/installer_test.sh "build-windows/stelvaro-$version-windows-x64-setup.exe" \
-    build-windows/build/cli/stelvaro-calc.exe build-windows/build/win32/Stelvaro.exe
+    build-windows/build/cli/stelvaro-calc.exe build-windows/build/win32/Stelvaro.exe \
+    build-windows/build/tests/win32/version_probe.exe
 }
 
 stage_reproducible() {

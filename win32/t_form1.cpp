@@ -11,6 +11,7 @@
 #include "form/scaling.h"
 #include "form/stacking.h"
 #include "form/tab_order.h"
+#include "win32/option_mark.h"
 #include "win32/resource_names.h"
 #include "win32/scheme_colours.h"
 #include "win32/t_image.h"
@@ -147,6 +148,7 @@ void TForm1::CreateComponents(std::span<const std::uint8_t> bannerJpeg) {
     // them at 30,000 characters.
     if (definition.kind == ComponentKind::Edit) SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
     if (definition.kind == ComponentKind::Label) SizeLabel(control);
+    if (definition.kind == ComponentKind::RadioButton) KeepOptionMarkReadable(control);
     if (definition.keyPress != nullptr) {
       if (definition.kind != ComponentKind::Button)
         throw Exception("only a button filters keys, not " + std::string(definition.name));

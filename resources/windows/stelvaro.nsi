@@ -1,7 +1,7 @@
 ; The Stelvaro installer: per user, without administrator rights, into the
 ; user's own programs folder, with a Start-menu entry and an uninstaller that
 ; Windows' "Installed apps" lists. Built by tools/build-windows.sh:
-;   makensis -DVERSION=3.0 -DSTAGE=DIR -DOUTFILE=setup.exe stelvaro.nsi
+;   makensis -DVERSION=3.0 -DCOPYRIGHT="Copyright ..." -DSTAGE=DIR -DOUTFILE=setup.exe stelvaro.nsi
 ; where DIR holds the files to install.
 
 ; Only a 64-bit Unicode stub starts under 64-bit Wine, and it suits every
@@ -22,6 +22,19 @@ ManifestDPIAware true
 
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
+
+; The version Windows shows in the file's properties, as the programs carry
+; theirs (a version resource's number has four parts).
+VIProductVersion "${VERSION}.0.0"
+VIFileVersion "${VERSION}.0.0"
+VIAddVersionKey "CompanyName" "${PRODUCT}"
+VIAddVersionKey "FileDescription" "Stelvaro installer"
+VIAddVersionKey "FileVersion" "${VERSION}"
+VIAddVersionKey "InternalName" "stelvaro-setup"
+VIAddVersionKey "LegalCopyright" "${COPYRIGHT}"
+VIAddVersionKey "OriginalFilename" "stelvaro-${VERSION}-windows-x64-setup.exe"
+VIAddVersionKey "ProductName" "${PRODUCT}"
+VIAddVersionKey "ProductVersion" "${VERSION}"
 InstallDir "$LOCALAPPDATA\Programs\${PRODUCT}"
 Icon "${STAGE}\stelvaro.ico"
 UninstallIcon "${STAGE}\stelvaro.ico"

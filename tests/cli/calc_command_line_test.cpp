@@ -159,6 +159,30 @@ TEST(StelvaroCalc, TheHelpFitsSeventyNineColumns) {
   EXPECT_EQ(shown, 81u);  // the locale's, and the 80 printable ASCII characters --separator takes
 }
 
+// Windows users type /? for the help; elsewhere it is a name like any other.
+TEST(StelvaroCalc, SlashQuestionMarkAsksForTheHelpOnlyUnderTheWindowsConvention) {
+  const auto run = [](std::vector<std::string_view> args, CommandLineConvention convention) {
+    std::istringstream in;
+    std::ostringstream out, err;
+    const int status = RunStelvaroCalc(args, in, out, err, convention);
+    return CalcRun{status, out.str(), err.str()};
+  };
+  const CalcRun help = Calc({"--help"});
+  for (const std::vector<std::string_view>& args :
+       {std::vector<std::string_view>{"/?"}, {"--batch", "/?"}, {"--wrist", "17", "/?"}}) {
+    SCOPED_TRACE(Joined(args));
+    const CalcRun windows = run(args, CommandLineConvention::Windows);
+    EXPECT_EQ(windows.status, 0) << windows.err;
+    EXPECT_EQ(windows.out, help.out);
+  }
+  const CalcRun gnu = run({"/?"}, CommandLineConvention::Gnu);
+  EXPECT_EQ(gnu.status, 2);
+  EXPECT_EQ(gnu.err, "stelvaro-calc: '/?': files are read only with --batch\n");
+  // As a value it stays a value.
+  EXPECT_EQ(run({"--wrist", "/?", "--weight", "80"}, CommandLineConvention::Windows).err,
+            "stelvaro-calc: --wrist: '/?' is not a valid floating point value.\n");
+}
+
 TEST(StelvaroCalc, BadUsageIsOneLineNamingTheOptionAndExitsWithTwo) {
   const struct {
     std::vector<std::string_view> args;
@@ -292,6 +316,46 @@ TEST(StelvaroCalc, BatchReadsTheNamedFilesAndDashForStandardInput) {
                             "\nstelvaro-calc: " + directory.string() + ": " +
                             OpenFailureText(directory, "Is a directory") + "\n");
   std::filesystem::remove_all(directory);
+}
+
+// As Notepad saves UTF-8: the mark starts each input, and only there is it
+// not part of a field.
+TEST(StelvaroCalc, AByteOrderMarkStartingAnInputIsSkipped) {
+  const std::string mark = "\xEF\xBB\xBF";
+  const std::string records = "17\t80\t1,2\t17\t-497\n18\t95\t1,7\t18\t314\n";
+  const std::vector<std::string_view> batch = {"--batch", "--numbers", "--separator", ","};
+  const struct {
+    const char* name;
+    std::string marked, plain;
+  } cases[] = {
+      {"records", mark + records, records},
+      {"CRLF records", mark + "17\t80\t1,2\t17\t-497\r\n", "17\t80\t1,2\t17\t-497\r\n"},
+      {"the mark alone", mark, ""},
+      {"the mark and an empty line", mark + "\n", "\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CalcRun marked = Calc(batch, c.marked), plain = Calc(batch, c.plain);
+    EXPECT_EQ(marked.status, plain.status);
+    EXPECT_EQ(marked.out, plain.out);
+    EXPECT_EQ(marked.err, plain.err);
+  }
+
+  // Each named input may start with one: two files and standard input.
+  const std::filesystem::path directory = std::filesystem::path(::testing::TempDir()) / "stelvaro-marked-files";
+  std::filesystem::create_directories(directory);
+  const std::string first = (directory / "first.tsv").string(), second = (directory / "second.tsv").string();
+  std::ofstream(first, std::ios::binary) << mark << records;
+  std::ofstream(second, std::ios::binary) << mark << records;
+  const CalcRun files = Calc({"--batch", "--numbers", "--separator", ",", first, "-", second}, mark + records);
+  EXPECT_EQ(files.status, 0) << files.err;
+  EXPECT_EQ(files.out, Calc(batch, records + records + records).out);
+  std::filesystem::remove_all(directory);
+
+  // Anywhere else it is a character of its field, as any other would be.
+  const std::string expected = std::string(12, '\t') + "'" + mark + "17' is not a valid floating point value.\n";
+  EXPECT_TRUE(Calc(batch, records + mark + "17\t80\t1,2\t17\t-497\n").out.ends_with(expected));
+  EXPECT_EQ(Calc(batch, mark + mark + "17\t80\t1,2\t17\t-497\n").out, expected);
 }
 
 TEST(StelvaroCalc, ABatchWithFailedRecordsAnswersThemAllAndExitsWithOne) {

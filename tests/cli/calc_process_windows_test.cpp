@@ -229,6 +229,7 @@ TEST(StelvaroCalcOnWindows, TheFileCarriesTheProjectsVersion) {
   EXPECT_EQ(VersionString(block, L"CompanyName"), L"Stelvaro");
   EXPECT_EQ(VersionString(block, L"LegalCopyright"), Wide(STELVARO_COPYRIGHT));
   EXPECT_EQ(VersionString(block, L"OriginalFilename"), L"stelvaro-calc.exe");
+  EXPECT_EQ(VersionString(block, L"InternalName"), L"stelvaro-calc");
   EXPECT_EQ(VersionString(block, L"FileDescription"), L"Stelvaro command-line calculator");
 }
 

@@ -2,9 +2,10 @@
 # Runs every shell example of README.md that starts with "$ ", as written,
 # with the built stelvaro-calc first on the PATH, in a scratch folder that
 # sees the repository's files where README's relative paths expect them.
-# Where README shows output under the command, the output must be that: a
-# line "..." stands for any lines, and blanks at a line's end are not
-# compared (a README cannot show the empty error field's trailing tab).
+# Where README shows output under the command, the output must be that, byte
+# for byte (the empty error field's trailing tab included): a line "..."
+# stands for any lines. An example may write nothing into the folder it runs
+# in, which for a reader is the clone.
 # Usage: readme_examples_test.sh SOURCE_DIR STELVARO_CALC
 set -uo pipefail
 source_dir=$(realpath "$1")
@@ -26,20 +27,22 @@ awk -v dir="$work" '
 matches() {  # matches WANT GOT
   python3 - "$1" "$2" <<'PY'
 import re, sys
-want = [line.rstrip() for line in open(sys.argv[1], encoding="utf-8").read().splitlines()]
-got = [line.rstrip() for line in open(sys.argv[2], encoding="utf-8").read().splitlines()]
+want = open(sys.argv[1], encoding="utf-8").read().splitlines()
+got = open(sys.argv[2], encoding="utf-8", newline="").read()
 pattern = "".join("(?:.*\n)*?" if line == "..." else re.escape(line + "\n") for line in want)
-sys.exit(0 if re.fullmatch(pattern, "".join(line + "\n" for line in got)) else 1)
+sys.exit(0 if re.fullmatch(pattern, got) else 1)
 PY
 }
 
 passed=0
 failed=0
+clone_before=$(ls -A "$work/run")
 for command in "$work"/example*.cmd; do
   [ -e "$command" ] || break
   example=${command%.cmd}
   if (cd "$work/run" && PATH="$work/bin:$PATH" LC_ALL=C.UTF-8 bash -e "$command") >"$example.got" 2>"$example.err" &&
-     { [ ! -s "$example.want" ] || matches "$example.want" "$example.got"; }; then
+     { [ ! -s "$example.want" ] || matches "$example.want" "$example.got"; } &&
+     [ "$(ls -A "$work/run")" = "$clone_before" ]; then
     passed=$((passed + 1))
   else
     failed=$((failed + 1))

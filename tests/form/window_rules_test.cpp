@@ -274,18 +274,76 @@ TEST(BoxText, LongWordsBreakAfterEveryLimitOfCharacters) {
   EXPECT_EQ(AllowBreaksInLongWords("жжжжжж", kLineBreak, 4), "жжжж\nжж");
 }
 
-TEST(BoxText, TheBoxBreaksTheStartAndTheEndEachOnItsOwn) {
-  std::string message = "'";
-  message.append(1200, '7').append("' is not a valid floating point value.");
-  const std::string shown = BoxDisplayText(message, kLineBreak);
-  const std::size_t ellipsis = shown.find("…");
-  ASSERT_NE(ellipsis, std::string::npos);
-  // The line after "…" is a full one: the end's first break comes a whole
-  // word limit after the end's start.
-  const std::string tail = shown.substr(ellipsis + std::string_view("…").size());
-  EXPECT_EQ(tail.find('\n'), kBoxWordLimit);
-  EXPECT_TRUE(shown.ends_with("7' is not a valid floating point value."));
+// Characters of UTF-8 text: every byte but the continuing ones.
+std::size_t Characters(std::string_view text) {
+  return static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+std::vector<std::string> SplitAt(std::string_view text, std::string_view mark) {
+  std::vector<std::string> pieces;
+  for (std::size_t at = 0;;) {
+    const std::size_t next = text.find(mark, at);
+    pieces.emplace_back(text.substr(at, next == std::string_view::npos ? std::string_view::npos : next - at));
+    if (next == std::string_view::npos) return pieces;
+    at = next + mark.size();
+  }
+}
+
+std::string Joined(const std::vector<std::string>& pieces, std::string_view mark) {
+  std::string text;
+  for (std::size_t i = 0; i < pieces.size(); ++i) text.append(i == 0 ? "" : mark).append(pieces[i]);
+  return text;
+}
+
+std::string Repeated(std::string_view piece, std::size_t times) {
+  std::string text;
+  for (std::size_t i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+TEST(BoxText, TheBoxBreaksTheStartAndTheEndEachOnItsOwnAndAfterTheEllipsis) {
+  // Quoted as the message quotes a field.
+  const auto quoted = [](std::string_view field) {
+    std::string message = "'";
+    return message.append(field).append("' is not a valid floating point value.");
+  };
+  const struct {
+    const char* name;
+    std::string message;
+    bool endIsOneWord = true;
+  } cases[] = {
+      {"digits", quoted(std::string(1200, '7'))},
+      {"Cyrillic letters", quoted(Repeated("ж", 1500))},
+      {"words", Repeated("seventeen ", 150), false},
+      // The start's last piece one short of the limit, then exactly at it:
+      // "…" still fits on its line, then it goes to the next one.
+      {"start ending a character short of a line", std::string(436, 'a').append(" ").append(700, '7')},
+      {"start ending on a full line", std::string(435, 'a').append(" ").append(700, '7')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string shown = BoxDisplayText(c.message, kLineBreak);
+    const std::vector<std::string> lines = SplitAt(shown, kLineBreak);
+    // No run the box cannot break is longer than a word limit.
+    for (const std::string& line : lines)
+      for (const std::string& word : SplitAt(line, " ")) EXPECT_LE(Characters(word), kBoxWordLimit) << word;
+    const auto withEllipsis = std::ranges::find_if(lines, [](const std::string& line) { return line.ends_with("…"); });
+    ASSERT_NE(withEllipsis, lines.end());
+    ASSERT_NE(withEllipsis + 1, lines.end());
+    // Nothing but the breaks added: the box shows the elided message.
+    std::string joined;
+    for (const std::string& line : lines) joined += line;
+    EXPECT_EQ(joined, ElideMiddleForBox(c.message));
+    // The end's first line is a full one when the end is one long word.
+    if (c.endIsOneWord) {
+      EXPECT_EQ(Characters(*(withEllipsis + 1)), kBoxWordLimit);
+    }
+    // An invisible break takes the same places.
+    EXPECT_EQ(BoxDisplayText(c.message, kInvisibleBreak), Joined(lines, kInvisibleBreak));
+  }
   EXPECT_EQ(BoxDisplayText("short", kInvisibleBreak), "short");
+  EXPECT_EQ(BoxDisplayText(std::string(1000, '7'), kLineBreak).find("…"), std::string::npos);
 }
 
 TEST(ApplicationTitle, FileNameCutAtTheFirstFullStopWithTheRestInLowerCase) {

@@ -3,12 +3,14 @@
 # silently: it installs for the current user (program folder, Start-menu
 # entries, uninstall key in HKCU), the installed stelvaro-calc.exe computes what
 # the built one does, the installed window program is the built one, and the
-# uninstaller removes everything it installed.
-# Usage: installer_test.sh SETUP.exe BUILT_STELVARO_CALC.exe [BUILT_STELVARO.exe]
+# uninstaller removes everything it installed. With VERSION_PROBE
+# (tests/win32/version_probe.exe), the installer's own version resource too.
+# Usage: installer_test.sh SETUP.exe BUILT_STELVARO_CALC.exe [BUILT_STELVARO.exe [VERSION_PROBE.exe]]
 set -euo pipefail
 setup=$(realpath "$1")
 built=$(realpath "$2")
 built_window=${3:+$(realpath "$3")}
+version_probe=${4:+$(realpath "$4")}
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tools/wine-prefix.sh
 source "$here/../../tools/wine-prefix.sh"
@@ -35,6 +37,15 @@ install_dir=$(unix_path "$local_appdata\\Programs\\Stelvaro")
 shortcut=$(unix_path "$appdata\\Microsoft\\Windows\\Start Menu\\Programs\\Stelvaro command line.lnk")
 window_shortcut=$(unix_path "$appdata\\Microsoft\\Windows\\Start Menu\\Programs\\Stelvaro.lnk")
 wait_for_prefix
+
+# What Windows shows in the installer's properties, before it is run.
+if [ -n "$version_probe" ]; then
+  version=$(basename "$setup" | sed -n 's/^stelvaro-\(.*\)-windows-x64-setup\.exe$/\1/p')
+  "$here/../win32/version_resource_test.sh" "$version_probe" wine "$setup" "Version=$version.0.0" \
+    CompanyName=Stelvaro "FileDescription=Stelvaro installer" "FileVersion=$version" InternalName=stelvaro-setup \
+    "LegalCopyright=$(grep -m 1 '^Copyright ' "$here/../../LICENSE")" "OriginalFilename=$(basename "$setup")" \
+    ProductName=Stelvaro "ProductVersion=$version" || status=1
+fi
 
 wine "$setup" /S
 wait_for_prefix

@@ -12,6 +12,7 @@
 #include "tests/win32/canvas.h"
 #include "tests/win32/window_fixture.h"
 #include "win32/control_ids.h"
+#include "win32/option_mark.h"
 #include "win32/scheme_colours.h"
 
 namespace stelvaro {
@@ -47,7 +48,7 @@ Rgb BrushColour(HBRUSH brush) {
 // panel (silver whatever the scheme, or the tooltip colour of the results) and
 // on the window reaches 4.5 : 1 against the colour it stands on: the colours
 // the panel gives its options, and the pixels of the options and labels as
-// they are drawn.
+// they are drawn; and each option's mark in the colours of the marks' rule.
 TEST_F(Win32Window, CaptionsStayReadableUnderEveryScheme) {
   struct Scheme {
     const char* name;
@@ -94,6 +95,13 @@ TEST_F(Win32Window, CaptionsStayReadableUnderEveryScheme) {
         EXPECT_EQ(BrushColour(brush), ground);
         EXPECT_GE(ContrastRatio(RgbOf(GetTextColor(canvas.Dc())), ground), kMinimumTextContrast);
         SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.Dc()), PRF_CLIENT);
+        // The mark by the window's rule: under a dark scheme a pale disc
+        // for an unchecked option, not a dark one, and a dark dot.
+        const OptionMarkColours mark = ReadableOptionMark(scheme.text, scheme.field, ground);
+        const RECT box = OptionMarkBox(client, GetDeviceCaps(canvas.Dc(), LOGPIXELSY));
+        const bool checked = SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
+        EXPECT_EQ(canvas.At((box.left + box.right) / 2, (box.top + box.bottom) / 2), checked ? mark.dot : mark.disc)
+            << (checked ? "the dot" : "the disc");
       } else {
         DRAWITEMSTRUCT item{};
         item.CtlType = ODT_STATIC;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calc/decimal_separator.h"
+#include "form/box_text.h"
 #include "tests/win32/window_fixture.h"
 #include "win32/control_ids.h"
 
@@ -30,11 +31,24 @@ class BoxReader {
   BoxReader& operator=(const BoxReader&) = delete;
 
   std::vector<std::wstring> texts;
+  // The width of each box's text, and of a full line of "x" in its font.
+  std::vector<int> textWidths, lineWidths;
   // For each text, where each of its characters stands once laid out in the
   // box's font (GCP_REORDER: the order the eye reads them, left to right).
   std::vector<std::vector<UINT>> visualOrders;
 
  private:
+  static int LineWidth(HWND text) {
+    HDC dc = GetDC(text);
+    HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(text, WM_GETFONT, 0, 0)));
+    const std::wstring line(kBoxWordLimit, L'x');
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, line.c_str(), static_cast<int>(line.size()), &extent);
+    SelectObject(dc, previous);
+    ReleaseDC(text, dc);
+    return extent.cx;
+  }
+
   static std::vector<UINT> VisualOrder(HWND control, const std::wstring& text) {
     std::vector<UINT> order(text.size());
     HDC dc = GetDC(control);
@@ -58,6 +72,10 @@ class BoxReader {
       const HWND text = GetDlgItem(box, 0xFFFF);  // the box's text
       current_->texts.push_back(WindowText(text));
       current_->visualOrders.push_back(VisualOrder(text, current_->texts.back()));
+      RECT place{};
+      GetWindowRect(text, &place);
+      current_->textWidths.push_back(place.right - place.left);
+      current_->lineWidths.push_back(LineWidth(text));
       PostMessageW(box, WM_COMMAND, IDOK, 0);
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
@@ -206,6 +224,8 @@ TEST_F(Win32Window, AMebibytePastedStaysWholeAndGoShowsItShortenedInTheBox) {
   std::erase(shown, L'\n');
   const std::wstring message = L"'\u2068" + pasted + L"\u2069' is not a valid floating point value.";
   EXPECT_EQ(shown, message.substr(0, 500) + L"\u2026" + message.substr(message.size() - 500));
+  // No line longer than a full one, the one with "…" included.
+  EXPECT_LE(reader.textWidths[0], reader.lineWidths[0] + 2);
   EXPECT_TRUE(IsWindowEnabled(form_->Handle())) << "the window goes on once the box is closed";
 }
 

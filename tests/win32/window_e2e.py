@@ -160,6 +160,25 @@ def check_readable_options(checks, probe, image):
                      strongest >= MINIMUM_TEXT_CONTRAST, f"at most {strongest:.2f} : 1")
 
 
+def check_readable_marks(checks, probe, image, checked):
+    """Each option's mark as drawn on its silver panel, at the middle of the
+    classic mark (13 pixels, centred as the system centres it, at the 96 per
+    inch this prefix runs at): a checked one's dot dark, an unchecked one's
+    disc pale, each at least 3 : 1 against the other."""
+    width, _, raw = image
+    controls = probe.controls()
+    for option in OPTIONS:
+        left, top, _, h = controls[option][6]
+        mx, my = left + 6, top + h - (h - 13) // 2 - 1 - 13 + 6
+        centre = tuple(raw[3 * (my * width + mx):3 * (my * width + mx) + 3])
+        if option in checked:
+            ok, what = contrast(centre, harness.SILVER) >= 3 and contrast(centre, (255, 255, 255)) >= 3, "dot"
+        else:
+            ok, what = contrast(centre, (0, 0, 0)) >= 3 and contrast(centre, harness.SILVER) < 3, "disc"
+        checks.check(f"{option}'s mark reads as {'checked' if option in checked else 'unchecked'} under the dark "
+                     f"scheme", ok, f"its {what} is {centre}")
+
+
 def expect_results(checks, probe, what):
     """Waits for the twelve lines of 17 cm and 80 kg (active, normally, lose)."""
     want = (harness.EXPECTED_BODY, harness.EXPECTED_NUTRITION)
@@ -325,11 +344,17 @@ def main():
         _, out = probe.run("colours")
         info = tuple(int(v) for v in dict(l.split("\t", 1) for l in out.splitlines())["InfoBk"].split("\t"))
         checks.require("the scheme is the one set", info == DARK_SCHEME["InfoWindow"], str(info))
+        # One option checked by a click, as a user would: the system draws it
+        # at once, and its mark with it.
+        controls = probe.controls()
+        x.click_at(controls["RadioButton2"][1], controls["RadioButton2"][2])
+        harness.poll(lambda: probe.controls()["RadioButton2"][3], harness.UI_TIMEOUT)
         shot = os.path.join(out_dir, "windows_dark_scheme.png")
         x.screenshot(shot, (0, 0, 1024, 768))
         image = harness.rgb_pixels(shot)
         check_panel_faces(checks, probe, image)
         check_readable_options(checks, probe, image)
+        check_readable_marks(checks, probe, image, {"RadioButton2"})
         controls = probe.controls()
         x.click_at(controls["Button3"][1], controls["Button3"][2])
         try:
