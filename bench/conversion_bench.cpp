@@ -10,16 +10,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "calc/decimal_separator.h"
-#include "calc/extended.h"
-#include "calc/number_to_text.h"
-#include "calc/text_to_number.h"
 #include "cli/batch.h"
+#include "numeric/extended.h"
+#include "numeric/number_to_text.h"
+#include "numeric/text_to_number.h"
 
 namespace {
 
@@ -185,13 +185,12 @@ bool ParsersAgree(benchmark::State& state) {
     const long double viaStrtold = std::strtold(text.c_str(), &end);
     long double viaFromChars = 0;
     const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), viaFromChars);
-    long double ours = 0;
-    try {
-      ours = AsLongDouble(TextToNumber(text, '.'));
-    } catch (...) {
+    const std::optional<Extended> parsed = TextToNumber(text, '.');
+    if (!parsed) {
       state.SkipWithError(("TextToNumber refused " + text).c_str());
       return false;
     }
+    const long double ours = AsLongDouble(*parsed);
     // Ours rounds once per digit, so long texts may differ in the last bits.
     const long double tolerance = std::fabs(viaStrtold) * 1e-17L;
     if (end != text.c_str() + text.size() || ec != std::errc() || ptr != text.data() + text.size() ||
@@ -208,7 +207,7 @@ void BM_TextToNumber(benchmark::State& state) {
   const auto& texts = Texts();
   for (auto _ : state) {
     for (const std::string& text : texts) {
-      Extended value = TextToNumber(text, '.');
+      std::optional<Extended> value = TextToNumber(text, '.');
       benchmark::DoNotOptimize(value);
     }
   }

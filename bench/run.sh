@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release (in build-bench, apart from the everyday
-# build) and runs them, then times the real batch command on a large file.
+# build) and runs them, then times the real batch command on two large files:
+# realistic records that all succeed, and the batch digest's varied ones.
 # Extra arguments go to conversion_bench, e.g. --benchmark_filter=Text.
 #   STELVARO_BENCH_RECORDS  records in the end-to-end file (default 200000)
 set -euo pipefail
@@ -62,14 +63,29 @@ awk -v n="$records" 'BEGIN {
   NF != 13 || $13 != "" { bad++ } END {
     if (NR != n || bad) { printf "batch output wrong: %d lines, %d bad\n", NR, bad; exit 1 } }'
 
-# Best of three wall times.
-TIMEFORMAT=%3R
-best=""
-for _ in 1 2 3; do
-  seconds=$( { time "$build/cli/stelvaro-calc" --batch --separator , <"$input" >/dev/null; } 2>&1 )
-  if [ -z "$best" ] || awk -v a="$seconds" -v b="$best" 'BEGIN { exit !(a < b) }'; then best=$seconds; fi
-done
+# Best of three wall times of the batch over a file.
+best_of_three() {
+  TIMEFORMAT=%3R
+  local best="" seconds
+  for _ in 1 2 3; do
+    seconds=$( { time "$build/cli/stelvaro-calc" --batch --separator , <"$1" >/dev/null 2>&1; } 2>&1 )
+    if [ -z "$best" ] || awk -v a="$seconds" -v b="$best" 'BEGIN { exit !(a < b) }'; then best=$seconds; fi
+  done
+  echo "$best"
+}
+best=$(best_of_three "$input")
 awk -v n="$records" -v s="$best" 'BEGIN {
   r = (s > 0 ? n / s : 0)
   printf "%d records in %.3f s (best of 3): %.0f records/s  (target 300000: %s)\n", n, s, r, (r >= 300000 ? "met" : "MISSED")
+}'
+
+# The batch digest's records, a quarter of which fail (texts that are no
+# number, values beyond the double range, fields missing): what a failing
+# record costs beside a good one.
+python3 tools/make_batch_records.py "$records" >"$input"
+failed=$("$build/cli/stelvaro-calc" --batch --separator , <"$input" 2>&1 >/dev/null || true)
+best=$(best_of_three "$input")
+awk -v n="$records" -v s="$best" -v failed="$failed" 'BEGIN {
+  sub(/^stelvaro-calc: /, "", failed)
+  printf "%d varied records (%s) in %.3f s (best of 3): %.0f records/s\n", n, failed, s, (s > 0 ? n / s : 0)
 }'

@@ -1,55 +1,41 @@
 #include "calc/body_proportions.h"
 
-#include <string>
-#include <string_view>
-
-#include "calc/input_number.h"
-#include "calc/number_to_text.h"
-#include "calc/store_double.h"
+#include "numeric/store_double.h"
 
 namespace stelvaro {
 namespace {
 
-struct BodyLine {
-  std::string_view prefix;
-  int percentOfChest;  // 0 for the lines that are not a share of the chest
-};
+// After the wrist and the chest, in the order of kBodyResults: the girths
+// that are a whole-number percentage of the chest.
+constexpr std::array<int, 6> kPercentOfChest = {36, 70, 53, 85, 37, 29};
 
-// In the order of kBodyResults: wrist, chest, then the girths that are a
-// whole-number percentage of the chest.
-constexpr std::array<BodyLine, 8> kBodyLines = {{
-    {"При запястьи ", 0},
-    {"обхват груди составит около ", 0},
-    {"обхват бицепса составит около ", 36},
-    {"обхват талии составит около ", 70},
-    {"обхват бедра составит около ", 53},
-    {"обхват бедер составит около ", 85},
-    {"обхват шеи составит около ", 37},
-    {"обхват предплечья составит около ", 29},
-}};
-
-constexpr std::string_view kCentimetres = " см.";
 constexpr Extended kChestPerWrist = Extended::FromUnsigned(13) / Extended::FromUnsigned(2);  // 6.5, exact
 constexpr Extended kHundred = Extended::FromUnsigned(100);
 
 }  // namespace
 
-void ShowBodyProportions(CalculationFields& fields, char separator) {
-  std::array<double, 8> values{};
-  // Every girth comes from the wrist alone.
-  values[0] = StoreDouble(InputNumber(fields, Input::Wrist, separator), {Input::Wrist});
-  values[1] = StoreDouble(Extended::FromDouble(values[0]) * kChestPerWrist, {Input::Wrist});
-  for (std::size_t i = 2; i < values.size(); ++i) {
+Calculated<8> BodyProportions(std::optional<Extended> wrist) {
+  using enum CalculationError::Kind;
+  Calculated<8> girths;
+  if (!wrist) return girths.StopAt(NotANumber, {Input::Wrist});
+  // Every girth comes from the wrist alone, each stored as a double before
+  // the next is computed from it.
+  const std::optional<double> storedWrist = StoreDouble(*wrist);
+  if (!storedWrist) return girths.StopAt(Overflow, {Input::Wrist});
+  const std::optional<double> chest = StoreDouble(Extended::FromDouble(*storedWrist) * kChestPerWrist);
+  if (!chest) return girths.StopAt(Overflow, {Input::Wrist});
+  girths.values[0] = *storedWrist;
+  girths.values[1] = *chest;
+  for (std::size_t i = 0; i < kPercentOfChest.size(); ++i) {
     // Multiply by the whole percentage first, then divide by 100, both in
     // extended precision: 0.36 as a fraction would round differently and
-    // change the fourth digit of some girths.
-    const Extended share = Extended::FromDouble(values[1]) * Extended::FromInteger(kBodyLines[i].percentOfChest);
-    values[i] = StoreDouble(share / kHundred, {Input::Wrist});
+    // change the fourth digit of some girths. Below the chest: never beyond
+    // the double range.
+    const Extended share = Extended::FromDouble(*chest) * Extended::FromInteger(kPercentOfChest[i]);
+    girths.values[i + 2] = StoreDouble(share / kHundred).value();
   }
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    fields.WriteResult(kBodyResults[i],
-                       ResultLine{kBodyLines[i].prefix, NumberToText(values[i], separator), kCentimetres});
-  }
+  girths.count = girths.values.size();
+  return girths;
 }
 
 }  // namespace stelvaro

@@ -1,19 +1,25 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
+#include "calc/calculated.h"
 #include "calc/calculation_fields.h"
+#include "numeric/extended.h"
 
 namespace stelvaro {
 
-// The eight body-proportion lines, top to bottom, which is also the order in
-// which they are written.
+// The eight body-proportion results, top to bottom, which is also the order
+// in which they are written.
 inline constexpr std::array<Result, 8> kBodyResults = {Result::Wrist, Result::Chest, Result::Biceps, Result::Waist,
                                                        Result::Thigh, Result::Hips,  Result::Neck,   Result::Forearm};
 
-// Reads the wrist girth and writes the eight girth lines. Nothing is written
-// unless every value was computed: EConvertError or EOverflow leave all eight
-// lines as they were.
-void ShowBodyProportions(CalculationFields& fields, char separator);
+// The eight girths for a wrist (none when its text was no number), in the
+// order of kBodyResults: the wrist as stored, the chest, then the shares of
+// the chest. All eight or none: the wrist beyond the double range, or the
+// chest (a wrist above about 2.77e307), is an overflow from the wrist; each
+// share is smaller than the chest, so once the chest is stored none can
+// overflow.
+Calculated<8> BodyProportions(std::optional<Extended> wrist);
 
 }  // namespace stelvaro

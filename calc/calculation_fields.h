@@ -1,12 +1,10 @@
 #pragma once
-// What the two calculations read and write, in their own terms: five input
-// texts and twelve result lines. A front end implements it over its fields
-// and labels, the command line and the tests over plain storage.
+// What the two calculations read and write, in their own terms: five inputs
+// and twelve results.
 
+#include <array>
 #include <cstddef>
-#include <string>
-
-#include "calc/result_line.h"
+#include <string_view>
 
 namespace stelvaro {
 
@@ -36,13 +34,7 @@ inline constexpr std::size_t kResultCount = 12;
 constexpr std::size_t IndexOf(Input input) { return static_cast<std::size_t>(input); }
 constexpr std::size_t IndexOf(Result result) { return static_cast<std::size_t>(result); }
 
-class CalculationFields {
- public:
-  virtual ~CalculationFields() = default;
-  // Each input is taken once per calculation; what stays of it afterwards is
-  // the implementation's business.
-  virtual std::string TakeInput(Input input) = 0;
-  virtual void WriteResult(Result result, ResultLine line) = 0;
-};
+// The five input texts, indexed by Input, exactly as the fields hold them.
+using InputTexts = std::array<std::string_view, kInputCount>;
 
 }  // namespace stelvaro

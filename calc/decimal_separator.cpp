@@ -28,6 +28,4 @@ char SeparatorFromLocale(const std::optional<std::string>& localeText) noexcept 
   return '.';
 }
 
-char ReadDecimalSeparator() { return SeparatorFromLocale(ReadLocaleDecimalPoint()); }
-
 }  // namespace stelvaro

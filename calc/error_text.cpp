@@ -1,5 +1,7 @@
 #include "calc/error_text.h"
 
+#include <utility>
+
 namespace stelvaro {
 
 std::string ErrorBoxText(std::string_view message) {
@@ -8,11 +10,15 @@ std::string ErrorBoxText(std::string_view message) {
   // it twice for a moment.
   text.reserve(message.size() + 1);
   text.assign(message);
+  return ErrorBoxText(std::move(text));
+}
+
+std::string ErrorBoxText(std::string&& message) {
   // Compared unsigned: the last byte of a UTF-8 letter is above '.' too.
-  if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) {
-    text.push_back('.');
+  if (!message.empty() && static_cast<unsigned char>(message.back()) > static_cast<unsigned char>('.')) {
+    message.push_back('.');
   }
-  return text;
+  return message;  // moved: it is an rvalue reference
 }
 
 }  // namespace stelvaro

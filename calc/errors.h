@@ -39,9 +39,6 @@ class EConvertError : public Exception {
   std::optional<Input> RejectedInput() const noexcept { return input_; }
   // Where the message holds the rejected text itself, when it does.
   std::optional<QuotedSpan> RejectedText() const noexcept { return quoted_; }
-  // Set by the calculation that read the text, on its way out (rethrown, not
-  // copied: the message may hold a text of any size).
-  void NameInput(Input input) noexcept { input_ = input; }
   std::string_view ClassName() const noexcept override { return "EConvertError"; }
 
  private:
@@ -52,10 +49,11 @@ class EConvertError : public Exception {
 // A result too large to be stored as a double; from a calculation, the
 // inputs it was computed from, in the order they were read (which of them is
 // too large the arithmetic cannot say: a product of two fair values may be).
+inline constexpr std::string_view kOverflowMessage = "Floating point overflow";
 class EOverflow : public Exception {
  public:
   explicit EOverflow(std::vector<Input> inputs = {})
-      : Exception("Floating point overflow"), inputs_(std::move(inputs)) {}
+      : Exception(std::string(kOverflowMessage)), inputs_(std::move(inputs)) {}
   const std::vector<Input>& Inputs() const noexcept { return inputs_; }
   std::string_view ClassName() const noexcept override { return "EOverflow"; }
 

@@ -1,11 +1,6 @@
 #include "calc/nutrition.h"
 
-#include <string>
-#include <string_view>
-
-#include "calc/input_number.h"
-#include "calc/number_to_text.h"
-#include "calc/store_double.h"
+#include "numeric/store_double.h"
 
 namespace stelvaro {
 namespace {
@@ -14,36 +9,41 @@ namespace {
 constexpr Extended kKilogramsPerPound = Extended::FromUnsigned(45) / Extended::FromUnsigned(100);
 constexpr Extended kKilocaloriesPerGramOfProtein = Extended::FromUnsigned(4);
 
-void WriteLine(CalculationFields& fields, Result result, std::string_view prefix, double value, std::string_view unit,
-               char separator) {
-  fields.WriteResult(result, ResultLine{prefix, NumberToText(value, separator), unit});
-}
-
 }  // namespace
 
-void ShowNutrition(CalculationFields& fields, char separator) {
+Calculated<4> Nutrition(const NutritionInputs& inputs) {
+  using enum CalculationError::Kind;
+  constexpr Input kWeight = Input::Weight, kCalories = Input::CaloriesPerPound, kProtein = Input::ProteinPerKilogram,
+                  kGoal = Input::GoalOffset;
+  Calculated<4> numbers;
   // The factors stay extended; only the weight and the results are stored as
-  // doubles. The order of reading decides which lines a bad field leaves alone.
-  // An overflow names every input its value was computed from.
-  const double weight = StoreDouble(InputNumber(fields, Input::Weight, separator), {Input::Weight});
-  const Extended caloriesPerPound = InputNumber(fields, Input::CaloriesPerPound, separator);
-  const double norm = StoreDouble(caloriesPerPound * (Extended::FromDouble(weight) / kKilogramsPerPound),
-                                  {Input::Weight, Input::CaloriesPerPound});
-  WriteLine(fields, kNutritionResults[0], "Ваша норма калорий в сутки ", norm, " ккал", separator);
+  // doubles, each before the next value is computed from it. An overflow
+  // names every input its value was computed from.
+  if (!inputs.weight) return numbers.StopAt(NotANumber, {kWeight});
+  const std::optional<double> weight = StoreDouble(*inputs.weight);
+  if (!weight) return numbers.StopAt(Overflow, {kWeight});
 
-  const Extended proteinPerKilogram = InputNumber(fields, Input::ProteinPerKilogram, separator);
-  const double protein =
-      StoreDouble(proteinPerKilogram * Extended::FromDouble(weight), {Input::Weight, Input::ProteinPerKilogram});
-  WriteLine(fields, kNutritionResults[1], "Протеина в сутки  ", protein, " грамм", separator);
+  if (!inputs.caloriesPerPound) return numbers.StopAt(NotANumber, {kCalories});
+  const std::optional<double> norm =
+      StoreDouble(*inputs.caloriesPerPound * (Extended::FromDouble(*weight) / kKilogramsPerPound));
+  if (!norm) return numbers.StopAt(Overflow, {kWeight, kCalories});
+  numbers.values[numbers.count++] = *norm;
 
-  const double proteinCalories = StoreDouble(Extended::FromDouble(protein) * kKilocaloriesPerGramOfProtein,
-                                             {Input::Weight, Input::ProteinPerKilogram});
-  WriteLine(fields, kNutritionResults[2], "Что составит  ", proteinCalories, " ккал", separator);
+  if (!inputs.proteinPerKilogram) return numbers.StopAt(NotANumber, {kProtein});
+  const std::optional<double> protein = StoreDouble(*inputs.proteinPerKilogram * Extended::FromDouble(*weight));
+  if (!protein) return numbers.StopAt(Overflow, {kWeight, kProtein});
+  numbers.values[numbers.count++] = *protein;
 
-  const Extended goalOffset = InputNumber(fields, Input::GoalOffset, separator);
-  const double newNorm =
-      StoreDouble(goalOffset + Extended::FromDouble(norm), {Input::Weight, Input::CaloriesPerPound, Input::GoalOffset});
-  WriteLine(fields, kNutritionResults[3], "Новая норма калорий  ", newNorm, " ккал", separator);
+  const std::optional<double> proteinCalories =
+      StoreDouble(Extended::FromDouble(*protein) * kKilocaloriesPerGramOfProtein);
+  if (!proteinCalories) return numbers.StopAt(Overflow, {kWeight, kProtein});
+  numbers.values[numbers.count++] = *proteinCalories;
+
+  if (!inputs.goalOffset) return numbers.StopAt(NotANumber, {kGoal});
+  const std::optional<double> newNorm = StoreDouble(*inputs.goalOffset + Extended::FromDouble(*norm));
+  if (!newNorm) return numbers.StopAt(Overflow, {kWeight, kCalories, kGoal});
+  numbers.values[numbers.count++] = *newNorm;
+  return numbers;
 }
 
 }  // namespace stelvaro

@@ -98,7 +98,7 @@ bool WriteRecord(std::string&& record, BatchSink& sink, BatchFormat format) {
     sink.Put('\n');
     return true;
   }
-  const GoOutcome outcome = RunGo(std::move(*inputs), format.separator);
+  const GoOutcome outcome = RunGo(*inputs, format.separator);
   for (const std::optional<ResultLine>& line : outcome.lines) {
     if (line) sink.Put(format.numbers ? line->number : line->Caption());
     sink.Put('\t');

@@ -5,7 +5,6 @@
 #include <ostream>
 #include <string>
 
-#include "calc/decimal_separator.h"
 #include "calc/errors.h"
 #include "cli/batch.h"
 #include "cli/calc_options.h"
@@ -13,6 +12,7 @@
 #include "cli/go_command.h"
 #include "cli/input_file.h"
 #include "cli/io_errors.h"
+#include "platform/decimal_separator.h"
 
 namespace stelvaro {
 namespace {
@@ -126,7 +126,7 @@ std::string OptionsOfInputs(const CalcOptions& options, const std::vector<Input>
 int RunOnce(const CalcOptions& options, char separator, std::ostream& out, std::ostream& err) {
   GoInputs inputs{*options.wrist, *options.weight, FactorFieldText(options.factors[0], separator),
                   FactorFieldText(options.factors[1], separator), FactorFieldText(options.factors[2], separator)};
-  const GoOutcome outcome = RunGo(std::move(inputs), separator);
+  const GoOutcome outcome = RunGo(inputs, separator);
   for (const std::optional<ResultLine>& line : outcome.lines) {
     if (!line) continue;
     Emit(out, line->Caption());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/calculation_fields.h"
+#include "calc/result_line.h"
 
 namespace stelvaro {
 
@@ -31,9 +32,10 @@ struct GoOutcome {
   std::vector<Input> inputs;
 };
 
-// Runs ShowBodyProportions, then ShowNutrition, with the given separator, and
-// catches what the window's error reporter would show. The texts are taken
-// over, not copied: a field of any size is held in memory once.
-GoOutcome RunGo(GoInputs inputs, char separator);
+// The body proportions, then the nutrition, with the given separator: the
+// lines and what the window's error reporter would show, without raising it.
+// The texts are read where they are, not copied: a field of any size is held
+// in memory once (and once more in a message that rejects it).
+GoOutcome RunGo(const GoInputs& inputs, char separator);
 
 }  // namespace stelvaro

@@ -2,16 +2,17 @@
 
 #include "calc/body_proportions.h"
 #include "calc/nutrition.h"
+#include "calc/result_lines.h"
 #include "form/links.h"
 #include "form/window_fields.h"
 
 namespace stelvaro {
 
-// An error in the body proportions skips the nutrition.
+// An error in the body proportions skips the nutrition. The lines written
+// before an error stand; it then goes to the error reporter.
 void Form1Handlers::Go() {
-  WindowFields fields(view_);
-  ShowBodyProportions(fields, separator_);
-  ShowNutrition(fields, separator_);
+  const WindowInputs inputs(view_);
+  ShowResultLines(view_, GoLines(inputs.Texts(), separator_), inputs.Texts());
 }
 
 // Empties the two measurements and the twelve result lines; the options
@@ -39,8 +40,8 @@ void Form1Handlers::N4Click() { view_.Close(); }
 // button neither shows. The one separator let through is the one in use.
 void Form1Handlers::Button1KeyPress(char& Key) {
   if (Key == '\r') {
-    WindowFields fields(view_);
-    ShowBodyProportions(fields, separator_);
+    const WindowInputs inputs(view_);
+    ShowResultLines(view_, BodyProportionLines(inputs.Texts(), separator_), inputs.Texts());
     return;
   }
   const bool digit = Key >= '0' && Key <= '9';

@@ -1,6 +1,6 @@
 #include "form/window_fields.h"
 
-#include <array>
+#include "calc/calculation_error.h"
 
 namespace stelvaro {
 namespace {
@@ -18,8 +18,18 @@ constexpr std::array<Component, kResultCount> kResultLabels = {
 Component EditOf(Input input) { return kInputEdits.at(IndexOf(input)); }
 Component LabelOf(Result result) { return kResultLabels.at(IndexOf(result)); }
 
-std::string WindowFields::TakeInput(Input input) { return view_.Text(EditOf(input)); }
+WindowInputs::WindowInputs(const FormView& view) {
+  for (std::size_t i = 0; i < kInputCount; ++i) {
+    texts_[i] = view.Text(kInputEdits[i]);
+    views_[i] = texts_[i];
+  }
+}
 
-void WindowFields::WriteResult(Result result, ResultLine line) { view_.SetCaption(LabelOf(result), line.Caption()); }
+void ShowResultLines(FormView& view, const ResultLines& lines, const InputTexts& texts) {
+  for (std::size_t i = 0; i < kResultCount; ++i) {
+    if (lines.lines[i]) view.SetCaption(kResultLabels[i], lines.lines[i]->Caption());
+  }
+  if (lines.error) RaiseCalculationError(*lines.error, texts);
+}
 
 }  // namespace stelvaro

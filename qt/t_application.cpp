@@ -2,9 +2,9 @@
 
 #include <QWidget>
 
-#include "calc/decimal_separator.h"
 #include "form/application_title.h"
 #include "form/error_box_text.h"
+#include "platform/decimal_separator.h"
 #include "qt/application_icon.h"
 #include "qt/quiet_menu_bar_style.h"
 #include "qt/t_form1.h"

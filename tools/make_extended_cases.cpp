@@ -1,4 +1,4 @@
-// Writes the case file tests/calc/extended_reference_test.cpp replays on every
+// Writes the case file tests/numeric/extended_reference_test.cpp replays on every
 // processor: operands in the 80-bit extended format and the results MPFR gives
 // for them. MPFR is the reference: precision 64, the format's exponent range,
 // subnormals emulated with mpfr_subnormalize, round to nearest even. Nothing
@@ -8,7 +8,7 @@
 // To regenerate the committed file (from the top of the source tree, with
 // libmpfr-dev installed):
 //   g++ -std=c++20 -O2 -o build/make_extended_cases tools/make_extended_cases.cpp -lmpfr -lgmp
-//   build/make_extended_cases tests/calc/extended_reference_cases.bin
+//   build/make_extended_cases tests/numeric/extended_reference_cases.bin
 // A build on the build machine with MPFR does the same in its test
 // extended_reference_cases_regenerated, which fails when the committed file
 // is not what this program writes.

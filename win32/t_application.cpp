@@ -4,11 +4,11 @@
 #include <span>
 #include <vector>
 
-#include "calc/decimal_separator.h"
 #include "calc/errors.h"
 #include "form/application_title.h"
 #include "form/box_text.h"
 #include "form/error_box_text.h"
+#include "platform/decimal_separator.h"
 #include "win32/locale_lower_case.h"
 #include "win32/resource_names.h"
 #include "win32/t_form1.h"

@@ -5,214 +5,82 @@
 #include <vector>
 
 #include "calc/body_proportions.h"
-#include "calc/errors.h"
 #include "calc/factor_texts.h"
 #include "calc/nutrition.h"
+#include "numeric/text_to_number.h"
 #include "tests/calc/calc_test_support.h"
 
 namespace stelvaro {
 namespace {
 
-using testing::MapForm;
+using enum CalculationError::Kind;
 
-std::vector<std::string> BodyLines(const MapForm& form) {
-  std::vector<std::string> lines;
-  for (Result label : kBodyResults) {
-    const auto found = form.captions.find(label);
-    lines.push_back(found == form.captions.end() ? "(unset)" : found->second);
-  }
-  return lines;
-}
+// A number as a field would give it (none for a text that is no number).
+std::optional<Extended> N(const char* text) { return TextToNumber(text, '.'); }
 
-std::vector<std::string> ExpectedBody(const std::vector<std::string>& numbers) {
-  const char* prefixes[] = {"При запястьи ",
-                            "обхват груди составит около ",
-                            "обхват бицепса составит около ",
-                            "обхват талии составит около ",
-                            "обхват бедра составит около ",
-                            "обхват бедер составит около ",
-                            "обхват шеи составит около ",
-                            "обхват предплечья составит около "};
-  std::vector<std::string> lines;
-  for (std::size_t i = 0; i < numbers.size(); ++i) lines.push_back(prefixes[i] + numbers[i] + " см.");
-  return lines;
-}
+TEST(BodyProportions, AllEightGirthsFromTheWristOrNone) {
+  const Calculated<8> girths = BodyProportions(N("17"));
+  ASSERT_EQ(girths.count, 8U);
+  EXPECT_FALSE(girths.error);
+  EXPECT_EQ(girths.values[0], 17.0);
+  EXPECT_EQ(girths.values[1], 110.5);  // 6.5 times, exact
+  // Multiplied by 53 then divided by 100, in extended: the double nearest
+  // 58.565, which lies below it, as the stored chest times 0.53 would not be.
+  EXPECT_EQ(girths.values[4], 58.565);
 
-TEST(ShowBodyProportions, WritesTheEightLinesInOrder) {
-  struct Case {
-    const char* wrist;
-    std::vector<std::string> numbers;  // wrist, chest, biceps, waist, thigh, hips, neck, forearm
+  const struct {
+    std::optional<Extended> wrist;
+    CalculationError error;
+  } failures[] = {
+      {std::nullopt, {NotANumber, {Input::Wrist}}},
+      {N("1e309"), {Overflow, {Input::Wrist}}},  // the wrist itself is beyond double
+      {N("3e307"), {Overflow, {Input::Wrist}}},  // the chest is
   };
-  const Case cases[] = {
-      {"17", {"17", "110,5", "39,78", "77,35", "58,56", "93,92", "40,88", "32,05"}},
-      {"17,256", {"17,26", "112,2", "40,38", "78,51", "59,45", "95,34", "41,5", "32,53"}},
-      {"0", {"0", "0", "0", "0", "0", "0", "0", "0"}},
-      {"-17", {"-17", "-110,5", "-39,78", "-77,35", "-58,56", "-93,92", "-40,88", "-32,05"}},
-      {"2000", {"2000", "1,3E4", "4680", "9100", "6890", "1,105E4", "4810", "3770"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.wrist);
-    MapForm form;
-    form.fields[Input::Wrist] = c.wrist;
-    ShowBodyProportions(form, ',');
-    EXPECT_EQ(BodyLines(form), ExpectedBody(c.numbers));
-    EXPECT_EQ(form.writeOrder, std::vector<Result>(kBodyResults.begin(), kBodyResults.end()));
+  for (const auto& c : failures) {
+    const Calculated<8> failed = BodyProportions(c.wrist);
+    EXPECT_EQ(failed.count, 0U);
+    EXPECT_EQ(failed.error, c.error);
   }
+  // A wrist just small enough: every girth computed.
+  EXPECT_EQ(BodyProportions(N("2.7e307")).count, 8U);
 }
 
-TEST(ShowBodyProportions, AFailureWritesNothing) {
-  struct Case {
-    const char* wrist;
-    const char* message;
-  };
-  const Case cases[] = {
-      {"", "'' is not a valid floating point value"},
-      {"abc", "'abc' is not a valid floating point value"},
-      {"1e309", "Floating point overflow"},  // the wrist itself is beyond double
-      {"3e307", "Floating point overflow"},  // the chest is
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.wrist);
-    MapForm form;
-    form.fields[Input::Wrist] = c.wrist;
-    for (Result label : kBodyResults) form.captions[label] = "old";
-    try {
-      ShowBodyProportions(form, ',');
-      ADD_FAILURE() << "no error";
-    } catch (const EOverflow& error) {
-      EXPECT_EQ(error.Message(), c.message);
-      EXPECT_EQ(error.Inputs(), std::vector<Input>{Input::Wrist});
-    } catch (const Exception& error) {
-      EXPECT_EQ(error.Message(), c.message);
-    }
-    EXPECT_TRUE(form.writeOrder.empty());
-  }
-}
-
-struct NutritionCase {
-  const char* weight;
-  const char* calorie;
-  const char* protein;
-  const char* goal;
-  std::vector<std::string> lines;
-};
-
-MapForm NutritionForm(const NutritionCase& c) {
-  MapForm form;
-  form.fields = {{Input::Weight, c.weight},
-                 {Input::CaloriesPerPound, c.calorie},
-                 {Input::ProteinPerKilogram, c.protein},
-                 {Input::GoalOffset, c.goal}};
-  return form;
-}
-
-std::vector<std::string> NutritionLines(const MapForm& form) {
-  std::vector<std::string> lines;
-  for (Result label : kNutritionResults) {
-    const auto found = form.captions.find(label);
-    lines.push_back(found == form.captions.end() ? "(unset)" : found->second);
-  }
-  return lines;
-}
-
-// A row's four inputs, for the trace of a failing row.
-std::string RowText(const NutritionCase& c) {
-  return std::string(c.weight) + '|' + c.calorie + '|' + c.protein + '|' + c.goal;
-}
-
-std::vector<std::string> Lines(const char* norm, const char* protein, const char* calories, const char* newNorm) {
-  return {std::string("Ваша норма калорий в сутки ") + norm + " ккал",
-          std::string("Протеина в сутки  ") + protein + " грамм", std::string("Что составит  ") + calories + " ккал",
-          std::string("Новая норма калорий  ") + newNorm + " ккал"};
-}
-
-TEST(ShowNutrition, WritesTheFourLines) {
-  const NutritionCase cases[] = {
-      {"80", "17", "1,2", "-497", Lines("3022", "96", "384", "2525")},
-      {"70", "16", "0,8", "-985", Lines("2489", "56", "224", "1504")},
-      {"100", "18", "1,7", "314", Lines("4000", "170", "680", "4314")},
-      {"300", "18", "1,7", "314", Lines("1,2E4", "510", "2040", "1,231E4")},
-      {"250", "18", "1,7", "314", Lines("1E4", "425", "1700", "1,031E4")},
-      {"0", "17", "1,2", "-497", Lines("0", "0", "0", "-497")},
-      {"80", " 17 ", "1,25", "1e3", Lines("3022", "100", "400", "4022")},  // typed into hidden fields
-  };
-  for (const NutritionCase& c : cases) {
-    SCOPED_TRACE(RowText(c));
-    MapForm form = NutritionForm(c);
-    ShowNutrition(form, ',');
-    EXPECT_EQ(NutritionLines(form), c.lines);
-    EXPECT_EQ(form.readOrder, (std::vector<Input>{Input::Weight, Input::CaloriesPerPound, Input::ProteinPerKilogram,
-                                                  Input::GoalOffset}));
-  }
-}
-
-// The lines of the 80 kg example written before a failure, the rest as they were.
-std::vector<std::string> WrittenBefore(std::size_t count) {
-  std::vector<std::string> lines = Lines("3022", "96", "384", "2525");
-  for (std::size_t i = count; i < lines.size(); ++i) lines[i] = "old";
-  return lines;
-}
-
-// A conversion error names the input it rejected, an overflow those its
-// value was computed from, so that the user can be pointed at them.
-TEST(ShowNutrition, StopsAtTheFirstBadFieldWithEarlierLinesWritten) {
+// The inputs are taken one by one, just before the first number that needs
+// them: the point of failure decides how many numbers there are, and an
+// overflow names every input its value came from.
+TEST(Nutrition, StopsWhereAnInputIsNoNumberOrAValueOverflows) {
   constexpr Input kWeight = Input::Weight, kCalories = Input::CaloriesPerPound, kProtein = Input::ProteinPerKilogram,
                   kGoal = Input::GoalOffset;
-  constexpr const char* kNoNumber = "'' is not a valid floating point value";
-  constexpr const char* kOverflow = "Floating point overflow";
-  struct Case {
-    NutritionCase input;
-    const char* message;
-    std::vector<Input> concerns;
+  const struct {
+    NutritionInputs inputs;
+    std::size_t count;
+    std::optional<CalculationError> error;
+  } cases[] = {
+      {{N("80"), N("17"), N("1.2"), N("-497")}, 4, std::nullopt},
+      {{std::nullopt, N("17"), N("1.2"), N("-497")}, 0, {{NotANumber, {kWeight}}}},
+      {{N("80"), std::nullopt, N("1.2"), N("-497")}, 0, {{NotANumber, {kCalories}}}},
+      {{N("80"), N("17"), std::nullopt, N("-497")}, 1, {{NotANumber, {kProtein}}}},
+      {{N("80"), N("17"), N("1.2"), std::nullopt}, 3, {{NotANumber, {kGoal}}}},
+      // The weight is stored before the calorie factor is read.
+      {{N("1e309"), std::nullopt, N("1.2"), N("-497")}, 0, {{Overflow, {kWeight}}}},
+      {{N("1e308"), N("17"), N("1.2"), N("-497")}, 0, {{Overflow, {kWeight, kCalories}}}},  // the norm
+      {{N("80"), N("1e400"), std::nullopt, N("-497")}, 0, {{Overflow, {kWeight, kCalories}}}},
+      {{N("1e300"), N("1e-300"), N("1e10"), N("0")}, 1, {{Overflow, {kWeight, kProtein}}}},      // the protein
+      {{N("1e308"), N("1e-300"), N("1"), N("0")}, 2, {{Overflow, {kWeight, kProtein}}}},         // its calories
+      {{N("80"), N("17"), N("1.2"), N("1e400")}, 3, {{Overflow, {kWeight, kCalories, kGoal}}}},  // the new norm
   };
-  const Case cases[] = {
-      {{"", "17", "1,2", "-497", WrittenBefore(0)}, kNoNumber, {kWeight}},
-      {{"80", "", "1,2", "-497", WrittenBefore(0)}, kNoNumber, {kCalories}},
-      {{"80", "17", "", "-497", WrittenBefore(1)}, kNoNumber, {kProtein}},
-      {{"80", "17", "1,2", "", WrittenBefore(3)}, kNoNumber, {kGoal}},
-      {{"80", "17", "1,2", "abc", WrittenBefore(3)}, "'abc' is not a valid floating point value", {kGoal}},
-      {{"1e309", "17", "1,2", "-497", WrittenBefore(0)}, kOverflow, {kWeight}},             // the weight itself
-      {{"1e308", "17", "1,2", "-497", WrittenBefore(0)}, kOverflow, {kWeight, kCalories}},  // the norm
-      {{"80", "1e400", "1,2", "-497", WrittenBefore(0)}, kOverflow, {kWeight, kCalories}},  // the norm again
-      {{"1e300", "1e-300", "1e10", "0", {"Ваша норма калорий в сутки 2,222 ккал", "old", "old", "old"}},
-       kOverflow,
-       {kWeight, kProtein}},  // the protein
-      {{"1e308",
-        "1e-300",
-        "1",
-        "0",
-        {"Ваша норма калорий в сутки 2,222E8 ккал", "Протеина в сутки  1E308 грамм", "old", "old"}},
-       kOverflow,
-       {kWeight, kProtein}},  // the protein's calories
-      {{"80", "17", "1,2", "1e400", WrittenBefore(3)}, kOverflow, {kWeight, kCalories, kGoal}},  // the new norm
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(RowText(c.input));
-    MapForm form = NutritionForm(c.input);
-    for (Result label : kNutritionResults) form.captions[label] = "old";
-    try {
-      ShowNutrition(form, ',');
-      ADD_FAILURE() << "no error";
-    } catch (const EConvertError& error) {
-      EXPECT_EQ(error.Message(), c.message);
-      EXPECT_EQ(std::vector<Input>{error.RejectedInput().value()}, c.concerns);
-    } catch (const EOverflow& error) {
-      EXPECT_EQ(error.Message(), c.message);
-      EXPECT_EQ(error.Inputs(), c.concerns);
+  const Calculated<4> whole = Nutrition(cases[0].inputs);
+  for (std::size_t row = 0; row < std::size(cases); ++row) {
+    SCOPED_TRACE("row " + std::to_string(row));
+    const Calculated<4> numbers = Nutrition(cases[row].inputs);
+    EXPECT_EQ(numbers.count, cases[row].count);
+    EXPECT_EQ(numbers.error, cases[row].error);
+    // With the whole run's inputs, what was computed before a failure is
+    // what the whole run computes.
+    if (cases[row].inputs.weight == N("80")) {
+      for (std::size_t i = 0; i < numbers.count; ++i) EXPECT_EQ(numbers.values[i], whole.values[i]);
     }
-    EXPECT_EQ(NutritionLines(form), c.input.lines);
   }
-}
-
-TEST(ShowNutrition, TheCommaFactorsFailUnderThePoint) {
-  MapForm form = NutritionForm({"80", "17", "1,2", "-497", {}});
-  try {
-    ShowNutrition(form, '.');
-    ADD_FAILURE() << "no error";
-  } catch (const EConvertError& error) {
-    EXPECT_EQ(error.Message(), "'1,2' is not a valid floating point value");
-  }
-  EXPECT_EQ(form.writeOrder, std::vector<Result>{Result::CalorieNorm});
 }
 
 TEST(FactorTexts, AreWrittenWithTheGivenSeparator) {
@@ -232,11 +100,6 @@ TEST(FactorTexts, AreWrittenWithTheGivenSeparator) {
     EXPECT_EQ(FactorText(c.factor, ','), c.underComma);
     EXPECT_EQ(FactorText(c.factor, '.'), c.underPoint);
   }
-  // Under a point, the point-written factors convert: the whole Go works.
-  MapForm form = NutritionForm({"80", "17", "", "-497", {}});
-  form.fields[Input::ProteinPerKilogram] = FactorText(FactorOf(WayOfLife::Active), '.');
-  ShowNutrition(form, '.');
-  EXPECT_EQ(NutritionLines(form), Lines("3022", "96", "384", "2525"));
 }
 
 }  // namespace

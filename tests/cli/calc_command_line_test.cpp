@@ -13,7 +13,6 @@
 
 #include "cli/batch.h"
 #include "cli/calc_command_line.h"
-#include "tests/calc/calc_test_support.h"
 
 namespace stelvaro {
 namespace {

@@ -184,6 +184,23 @@ TEST_F(Handlers, AFailedWristLeavesEveryLineAlone) {
   EXPECT_TRUE(view.captions.empty());
 }
 
+// An overflow goes to the error reporter too, after the lines before it.
+TEST_F(Handlers, AnOverflowIsRaisedAfterTheLinesBeforeItNamingItsInputs) {
+  FillFor80Kilograms();
+  view.texts[Component::Edit1] = "1e300";
+  view.texts[Component::Edit4] = "1e-300";
+  view.texts[Component::Edit3] = "1e10";  // the protein is beyond the double range
+  try {
+    handlers.Button1Click();
+    ADD_FAILURE() << "no error";
+  } catch (const EOverflow& error) {
+    EXPECT_EQ(error.Message(), "Floating point overflow");
+    EXPECT_EQ(error.Inputs(), (std::vector<Input>{Input::Weight, Input::ProteinPerKilogram}));
+  }
+  EXPECT_EQ(view.captions.size(), 9u);
+  EXPECT_EQ(view.captions[Component::Label6], "Ваша норма калорий в сутки 2,222 ккал");
+}
+
 TEST_F(Handlers, ShiftEnterOnGoShowsTheBodyOnlyAndOtherKeysAreFiltered) {
   FillFor80Kilograms();
   char key = '\r';

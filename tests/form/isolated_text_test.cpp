@@ -5,8 +5,9 @@
 #include <exception>
 #include <string>
 
+#include "calc/calculation_error.h"
 #include "calc/errors.h"
-#include "calc/text_to_number.h"
+#include "calc/result_lines.h"
 #include "form/box_text.h"
 #include "form/error_box_text.h"
 #include "form/isolated_text.h"
@@ -37,13 +38,17 @@ TEST(IsolatedText, BetweenTheMarksWithItsOwnIsolatesBalanced) {
   }
 }
 
+// The box for a wrist that is no number, raised as the handlers raise it.
 std::optional<std::string> BoxTextForConverting(const std::string& text) {
+  InputTexts texts;
+  texts[IndexOf(Input::Wrist)] = text;
+  const ResultLines lines = BodyProportionLines(texts, ',');
+  if (!lines.error) return std::nullopt;
   try {
-    TextToNumber(text, ',');
+    RaiseCalculationError(*lines.error, texts);
   } catch (...) {
     return ErrorBoxTextFor(std::current_exception());
   }
-  return std::nullopt;
 }
 
 TEST(IsolatedText, TheConversionBoxIsolatesTheFieldsTextOnly) {

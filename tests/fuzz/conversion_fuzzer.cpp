@@ -17,14 +17,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "calc/errors.h"
-#include "calc/number_to_text.h"
-#include "calc/store_double.h"
-#include "calc/text_to_number.h"
-#include "tests/calc/x87_layout.h"
+#include "numeric/number_to_text.h"
+#include "numeric/store_double.h"
+#include "numeric/text_to_number.h"
+#include "tests/numeric/x87_layout.h"
 
 namespace {
 
@@ -210,14 +210,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool fits = accumulatorDigits <= 4932 && (reading.digits.empty() || valueDigits <= 4932);
   const bool beyond = accumulatorDigits >= 4934 || (!reading.digits.empty() && valueDigits >= 4934);
 
-  Extended parsed;
-  try {
-    parsed = stelvaro::TextToNumber(text, separator);
-  } catch (const stelvaro::EConvertError& error) {
-    Check(error.Message() == "'" + std::string(text) + "' is not a valid floating point value", "message");
+  const std::optional<Extended> number = stelvaro::TextToNumber(text, separator);
+  if (!number) {
     Check(!grammatical || !fits, "a number of the grammar within range was rejected");
     return 0;
   }
+  const Extended parsed = *number;
   Check(grammatical, "a text outside the grammar was accepted");
   Check(!beyond, "a value beyond the extended range was accepted");
   Check(parsed.IsFinite(), "a parsed value is not finite");
@@ -234,17 +232,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const long double value = ToX87(parsed);
   CheckShown(stelvaro::NumberToText(parsed, separator), value, separator);
 
-  double stored;
-  try {
-    stored = stelvaro::StoreDouble(parsed);
-  } catch (const stelvaro::EOverflow&) {
+  const std::optional<double> storedOrNot = stelvaro::StoreDouble(parsed);
+  if (!storedOrNot) {
     Check(std::fabs(value) > std::numeric_limits<double>::max(), "overflow within the double range");
     return 0;
   }
+  const double stored = *storedOrNot;
   Check(stored == static_cast<double>(value), "stored double is not the nearest");
   const std::string shown = stelvaro::NumberToText(stored, separator);
   CheckShown(shown, stored, separator);
-  const Extended reparsed = stelvaro::TextToNumber(shown, separator);  // must not throw
+  const std::optional<Extended> reparsedOrNot = stelvaro::TextToNumber(shown, separator);
+  Check(reparsedOrNot.has_value(), "a shown number does not parse");
+  const Extended reparsed = *reparsedOrNot;
   // Rounding to four digits may carry the largest doubles past the double
   // range (1,7976E308 shows as 1,798E308); everything else is a fixed point.
   const double again = reparsed.ToDouble();

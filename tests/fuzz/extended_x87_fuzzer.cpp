@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "calc/extended.h"
-#include "tests/calc/x87_layout.h"
+#include "numeric/extended.h"
+#include "tests/numeric/x87_layout.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-// The banner as the window decodes it: full colour on ordinary displays, a
-// dithered palette picture on 8-bit ones, and an exception for any damaged
-// file. Plus the display depth that chooses between the two.
+// The banner as the Qt window decodes it: full colour as Qt's own reader
+// gives it, the decoded picture as the window's image. Plus the display depth
+// that chooses between full colour and a palette (the picture's own tests are
+// in tests/banner).
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
-#include <QSet>
 
 #include <algorithm>
 #include <cstdint>
@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "banner/banner_picture.h"
 #include "qt/banner_decoder.h"
 #include "qt/display_depth.h"
 
@@ -38,19 +39,9 @@ const Bytes& BannerBytes() {
   return bytes;
 }
 
-// The full-colour decode the palette picture is judged against.
 const QImage& FullColour() {
   static const QImage image = DecodeBanner(BannerBytes(), 24);
   return image;
-}
-
-int Distance2(QRgb a, QRgb b) {
-  const int r = qRed(a) - qRed(b), g = qGreen(a) - qGreen(b), bl = qBlue(a) - qBlue(b);
-  return r * r + g * g + bl * bl;
-}
-
-int SumOfChannelDifferences(QRgb a, QRgb b) {
-  return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
 }
 
 class BannerDecoder : public ::testing::Test {
@@ -86,159 +77,27 @@ TEST_F(BannerDecoder, FullColourMatchesQtsReaderPixelForPixel) {
   EXPECT_EQ(worst, 0) << differing << " pixels differ";
 }
 
-TEST_F(BannerDecoder, PaletteOnlyAtEightBitsOrFewer) {
-  struct Case {
-    int bits;
-    bool palette;
-  };
-  for (const Case c : {Case{1, true}, {4, true}, {8, true}, {9, false}, {16, false}, {24, false}, {32, false}}) {
-    SCOPED_TRACE(std::to_string(c.bits) + " bits");
-    const QImage image = DecodeBanner(BannerBytes(), c.bits);
-    EXPECT_EQ(image.size(), QSize(kWidth, kHeight));
-    EXPECT_EQ(image.format() == QImage::Format_Indexed8, c.palette);
+// The window's image holds the decoded picture as it is: the same size, the
+// palette as its colour table at 8 bits or fewer, every pixel the same.
+TEST_F(BannerDecoder, TheImageIsThePictureDecodedForTheDisplay) {
+  for (const int bits : {8, 24}) {
+    SCOPED_TRACE(std::to_string(bits) + " bits");
+    const BannerPicture picture = DecodeBannerPicture(BannerBytes(), bits);
+    const QImage image = DecodeBanner(BannerBytes(), bits);
+    ASSERT_EQ(image.size(), QSize(picture.width, picture.height));
+    EXPECT_EQ(image.format() == QImage::Format_Indexed8, bits <= 8);
+    EXPECT_EQ(static_cast<std::size_t>(image.colorCount()), picture.palette.size());
+    int differing = 0;
+    for (int y = 0; y < picture.height; ++y)
+      for (int x = 0; x < picture.width; ++x) {
+        const std::size_t at = picture.stride * static_cast<std::size_t>(y) +
+                               static_cast<std::size_t>(x) * static_cast<std::size_t>(picture.bytesPerPixel);
+        const std::uint8_t* rgb =
+            picture.bytesPerPixel == 1 ? picture.palette.at(picture.pixels[at]).data() : &picture.pixels[at];
+        differing += image.pixel(x, y) != qRgb(rgb[0], rgb[1], rgb[2]);
+      }
+    EXPECT_EQ(differing, 0);
   }
-}
-
-TEST_F(BannerDecoder, PalettePictureKeepsTo236ColoursAndLooksTheSame) {
-  const QImage image = DecodeBanner(BannerBytes(), 8);
-  ASSERT_EQ(image.format(), QImage::Format_Indexed8);
-  ASSERT_EQ(image.size(), QSize(kWidth, kHeight));
-  // The picture has thousands of colours; a table this small or smaller than
-  // a few dozen would mean the palette was not chosen for it.
-  EXPECT_LE(image.colorCount(), 236);
-  EXPECT_GT(image.colorCount(), 64);
-
-  QSet<int> indices;
-  QSet<QRgb> colours;
-  long long difference = 0;
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x) {
-      const int index = image.pixelIndex(x, y);
-      ASSERT_LT(index, image.colorCount()) << "at " << x << "," << y;
-      indices.insert(index);
-      colours.insert(image.pixel(x, y));
-      difference += SumOfChannelDifferences(image.pixel(x, y), FullColour().pixel(x, y));
-    }
-  EXPECT_LE(colours.size(), 236);
-  EXPECT_GT(indices.size(), 64);
-  // Measured: 2.77 levels per channel on average. A palette in the wrong
-  // channel order or rows out of place lands in the tens.
-  EXPECT_LT(double(difference) / (3.0 * kWidth * kHeight), 4.0);
-}
-
-// Error diffusion trades per-pixel accuracy for local accuracy: compared with
-// simply painting every pixel in its nearest palette colour, the dithered
-// picture's 8x8 block averages are closer to the original, and in smooth
-// areas neighbours alternate between entries far more often. Measured on
-// this banner: block error 0.38 against 0.60 for the nearest colours (0.95
-// undithered), alternation 49% against 15% (15% undithered).
-TEST_F(BannerDecoder, PalettePictureIsDithered) {
-  const QImage image = DecodeBanner(BannerBytes(), 8);
-  ASSERT_EQ(image.format(), QImage::Format_Indexed8);
-  const QImage& original = FullColour();
-  const QList<QRgb> table = image.colorTable();
-
-  std::vector<int> nearest(std::size_t{kWidth} * kHeight);
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x) {
-      const QRgb o = original.pixel(x, y);
-      const auto best = std::min_element(table.begin(), table.end(),
-                                         [&](QRgb a, QRgb b) { return Distance2(o, a) < Distance2(o, b); });
-      nearest[std::size_t(y) * kWidth + x] = int(best - table.begin());
-    }
-  const auto nearestColour = [&](int x, int y) { return table[nearest[std::size_t(y) * kWidth + x]]; };
-
-  constexpr int kBlock = 8;
-  double ditheredBlockError = 0, nearestBlockError = 0;
-  for (int by = 0; by + kBlock <= kHeight; by += kBlock)
-    for (int bx = 0; bx + kBlock <= kWidth; bx += kBlock) {
-      int o[3] = {}, d[3] = {}, n[3] = {};
-      for (int y = by; y < by + kBlock; ++y)
-        for (int x = bx; x < bx + kBlock; ++x) {
-          const QRgb op = original.pixel(x, y), dp = image.pixel(x, y), np = nearestColour(x, y);
-          o[0] += qRed(op), o[1] += qGreen(op), o[2] += qBlue(op);
-          d[0] += qRed(dp), d[1] += qGreen(dp), d[2] += qBlue(dp);
-          n[0] += qRed(np), n[1] += qGreen(np), n[2] += qBlue(np);
-        }
-      for (int c = 0; c < 3; ++c) {
-        ditheredBlockError += std::abs(o[c] - d[c]);
-        nearestBlockError += std::abs(o[c] - n[c]);
-      }
-    }
-  EXPECT_LT(ditheredBlockError, 0.8 * nearestBlockError);
-
-  int smoothPairs = 0, ditheredChanges = 0, nearestChanges = 0;
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x + 1 < kWidth; ++x) {
-      if (Distance2(original.pixel(x, y), original.pixel(x + 1, y)) > 3) continue;  // an edge
-      ++smoothPairs;
-      ditheredChanges += image.pixelIndex(x, y) != image.pixelIndex(x + 1, y);
-      nearestChanges += nearest[std::size_t(y) * kWidth + x] != nearest[std::size_t(y) * kWidth + x + 1];
-    }
-  ASSERT_GT(smoothPairs, 1000);
-  EXPECT_GT(ditheredChanges, 2 * nearestChanges) << "of " << smoothPairs << " smooth neighbour pairs";
-}
-
-// Each damage below is one that libjpeg would either refuse outright or paper
-// over with a warning and a grey or shifted picture; both must throw, with
-// libjpeg's own explanation, on both the full-colour and the palette path
-// (which read the data at different stages).
-TEST_F(BannerDecoder, DamagedFilesThrowWithTheDecodersMessage) {
-  const Bytes& good = BannerBytes();
-  const auto segmentAt = [&](std::uint8_t marker) {  // offset of a header segment's marker
-    std::size_t at = 2;
-    while (at + 4 <= good.size() && good[at] == 0xFF && good[at + 1] != marker && good[at + 1] != 0xDA)
-      at += 2 + (std::size_t{good[at + 2]} << 8 | good[at + 3]);
-    if (at + 4 > good.size() || good[at + 1] != marker) throw std::logic_error("no such segment");
-    return at;
-  };
-  const auto damaged = [&](auto change) {
-    Bytes copy = good;
-    change(copy);
-    return copy;
-  };
-
-  struct Case {
-    const char* name;
-    Bytes bytes;
-    const char* message;
-  };
-  const Case cases[] = {
-      {"empty", {}, "Empty input file"},
-      {"cut in the scan data", Bytes(good.begin(), good.begin() + 8000), "Premature end of JPEG file"},
-      {"only the end marker missing", Bytes(good.begin(), good.end() - 2), "Premature end of JPEG file"},
-      {"cut in the header", Bytes(good.begin(), good.begin() + 1000), "Premature end of JPEG file"},
-      {"not a JPEG at all", damaged([](Bytes& b) { std::fill_n(b.begin(), 64, 0x55); }), "Not a JPEG file"},
-      {"garbage over the first header segment", damaged([](Bytes& b) { std::fill_n(b.begin() + 2, 16, 0x55); }),
-       "extraneous bytes"},
-      {"zero width", damaged([&](Bytes& b) {
-         const std::size_t sof = segmentAt(0xC0);
-         b[sof + 7] = b[sof + 8] = 0;  // after marker, length, precision, height
-       }),
-       "Empty JPEG image"},
-      {"restart marker out of sequence", damaged([](Bytes& b) {
-         const std::uint8_t rst1[] = {0xFF, 0xD1};
-         const auto at = std::find_end(b.begin(), b.end(), std::begin(rst1), std::end(rst1));
-         ASSERT_NE(at, b.end());
-         at[1] = 0xD5;
-       }),
-       "instead of RST1"},
-  };
-  for (const Case& c : cases)
-    for (const int bits : {24, 8}) {
-      SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(bits) + " bits");
-      try {
-        const QImage image = DecodeBanner(c.bytes, bits);
-        ADD_FAILURE() << "decoded to a " << image.width() << "x" << image.height() << " picture";
-      } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::strstr(e.what(), c.message), nullptr) << e.what();
-      }
-    }
-}
-
-TEST_F(BannerDecoder, DepthBelowOneBitIsRejected) {
-  EXPECT_THROW(DecodeBanner(BannerBytes(), 0), std::invalid_argument);
-  EXPECT_THROW(DecodeBanner(BannerBytes(), -24), std::invalid_argument);
 }
 
 class DisplayDepth : public ::testing::Test {

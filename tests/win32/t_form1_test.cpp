@@ -10,8 +10,8 @@
 #include <tuple>
 #include <vector>
 
-#include "calc/decimal_separator.h"
 #include "form/box_text.h"
+#include "platform/decimal_separator.h"
 #include "tests/win32/window_fixture.h"
 #include "win32/control_ids.h"
 

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/extended.h"
-#include "tests/calc/calc_test_support.h"
+#include "numeric/extended.h"
+#include "tests/numeric/numeric_test_support.h"
 
 namespace stelvaro {
 namespace {

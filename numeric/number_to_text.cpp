@@ -1,8 +1,8 @@
-#include "calc/number_to_text.h"
+#include "numeric/number_to_text.h"
 
 #include <cstdint>
 
-#include "calc/powers_of_ten.h"
+#include "numeric/powers_of_ten.h"
 
 namespace stelvaro {
 namespace {

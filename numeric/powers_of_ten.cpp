@@ -1,4 +1,4 @@
-#include "calc/powers_of_ten.h"
+#include "numeric/powers_of_ten.h"
 
 namespace stelvaro {
 

@@ -1,21 +1,11 @@
-#include "calc/text_to_number.h"
+#include "numeric/text_to_number.h"
 
 #include <cstdint>
-#include <string>
 
-#include "calc/decimal_separator.h"
-#include "calc/errors.h"
-#include "calc/powers_of_ten.h"
+#include "numeric/powers_of_ten.h"
 
 namespace stelvaro {
 namespace {
-
-[[noreturn]] void Reject(std::string_view text) {
-  std::string message;
-  message.reserve(text.size() + 40);
-  message.append("'").append(text).append("' is not a valid floating point value");
-  throw EConvertError(std::move(message), std::nullopt, QuotedSpan{1, text.size()});
-}
 
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -56,7 +46,7 @@ class DigitAccumulator {
 
 }  // namespace
 
-Extended TextToNumber(std::string_view text, char separator) {
+std::optional<Extended> TextToNumber(std::string_view text, char separator) noexcept {
   const std::size_t end = text.size();
   std::size_t i = 0;
 
@@ -81,7 +71,7 @@ Extended TextToNumber(std::string_view text, char separator) {
       ++fractionDigits;
     }
   }
-  if (!readSomething) Reject(text);
+  if (!readSomething) return std::nullopt;
 
   long long exponent = 0;
   if (i < end && (text[i] == 'E' || text[i] == 'e')) {
@@ -95,14 +85,14 @@ Extended TextToNumber(std::string_view text, char separator) {
   }
 
   while (i < end && text[i] == ' ') ++i;
-  if (i != end) Reject(text);
+  if (i != end) return std::nullopt;
 
   // Too many digits overflow the accumulator; the text is rejected even when a
   // large negative exponent would have scaled it back into range.
   const Extended digits = accumulator.Value();
-  if (digits.IsInfinite()) Reject(text);
+  if (digits.IsInfinite()) return std::nullopt;
   const Extended value = ScaleByPowerOfTen(digits, exponent - fractionDigits);
-  if (value.IsInfinite()) Reject(text);
+  if (value.IsInfinite()) return std::nullopt;
   return negative ? -value : value;
 }
 

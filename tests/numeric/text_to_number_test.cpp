@@ -4,12 +4,11 @@
 #include <cfloat>
 #include <string>
 
-#include "calc/errors.h"
-#include "calc/number_to_text.h"
-#include "calc/powers_of_ten.h"
-#include "calc/store_double.h"
-#include "calc/text_to_number.h"
-#include "tests/calc/calc_test_support.h"
+#include "numeric/number_to_text.h"
+#include "numeric/powers_of_ten.h"
+#include "numeric/store_double.h"
+#include "numeric/text_to_number.h"
+#include "tests/numeric/numeric_test_support.h"
 
 namespace stelvaro {
 namespace {
@@ -20,6 +19,9 @@ struct Accepted {
   const char* text;
   Extended value;
 };
+
+// The number of a text that must be one: an empty result fails the test.
+Extended Parsed(std::string_view text, char separator) { return TextToNumber(text, separator).value(); }
 
 Extended Exactly(double value) { return Extended::FromDouble(value); }
 Extended Quotient(std::uint64_t dividend, std::uint64_t divisor) {
@@ -51,14 +53,14 @@ TEST(TextToNumber, AcceptsNumbersWithTheCommaSeparator) {
   };
   for (const Accepted& c : cases) {
     SCOPED_TRACE('"' + std::string(c.text) + '"');
-    EXPECT_EQ(Bits(TextToNumber(c.text, ',')), Bits(c.value));
+    EXPECT_EQ(Bits(Parsed(c.text, ',')), Bits(c.value));
   }
 }
 
 TEST(TextToNumber, KeepsTheSignOfZero) {
-  EXPECT_TRUE(TextToNumber("-,", ',').Negative());
-  EXPECT_TRUE(TextToNumber("-0", ',').Negative());
-  EXPECT_FALSE(TextToNumber("0", ',').Negative());
+  EXPECT_TRUE(Parsed("-,", ',').Negative());
+  EXPECT_TRUE(Parsed("-0", ',').Negative());
+  EXPECT_FALSE(Parsed("0", ',').Negative());
 }
 
 TEST(TextToNumber, AccumulatesDigitByDigitWithRounding) {
@@ -69,59 +71,48 @@ TEST(TextToNumber, AccumulatesDigitByDigitWithRounding) {
     expected *= Extended::FromUnsigned(10);
     expected += Extended::FromUnsigned(9);
   }
-  EXPECT_EQ(Bits(TextToNumber("99999999999999999999", ',')), Bits(expected));
+  EXPECT_EQ(Bits(Parsed("99999999999999999999", ',')), Bits(expected));
   // The last step gives 2^64 + 5, a tie between two neighbours two apart, just
   // past the integers that are exact: to even, 2^64 + 4.
-  EXPECT_EQ(Bits(TextToNumber("18446744073709551621", ',')),
+  EXPECT_EQ(Bits(Parsed("18446744073709551621", ',')),
             Bits(Extended::FromBits(false, Extended::kBias + 64, (1ULL << 63) + 2)));
-  EXPECT_GT(TextToNumber("1e500", ','), Exactly(DBL_MAX));  // beyond double, within extended
+  EXPECT_GT(Parsed("1e500", ','), Exactly(DBL_MAX));  // beyond double, within extended
 }
 
-TEST(TextToNumber, RejectsWhatIsNotANumberNamingTheTextAsPassed) {
+TEST(TextToNumber, RejectsWhatIsNotANumber) {
   const char* rejected[] = {
       "",        " ",     "+",     "-",      "- 5",      "E5",     "5 e3",   "\t17",
       "1.5",     "1 000", "1,2,3", "1e5000", "1e499999", "1e4999", "1e4933", "1,19E4932",
       "1e-5000", "abc",   "17см",  "ДВА",    "1e--1",    "++1",    "0x10",   "1\n",
   };
   for (const char* text : rejected) {
-    SCOPED_TRACE('"' + std::string(text) + '"');
-    try {
-      TextToNumber(text, ',');
-      ADD_FAILURE() << "accepted";
-    } catch (const EConvertError& error) {
-      EXPECT_EQ(error.Message(), "'" + std::string(text) + "' is not a valid floating point value");
-    }
+    EXPECT_FALSE(TextToNumber(text, ',').has_value()) << '"' << text << '"';
   }
 }
 
 TEST(TextToNumber, RejectsAnAccumulatorBeyondRangeEvenWhenScaledBack) {
   const std::string manyDigits = "," + std::string(6000, '9');
-  EXPECT_THROW(TextToNumber(manyDigits, ','), EConvertError);
+  EXPECT_FALSE(TextToNumber(manyDigits, ',').has_value());
   // Fraction digits count towards the scale: 10^-5201 is zero by rule.
-  EXPECT_EQ(Bits(TextToNumber("," + std::string(5200, '0') + "1", ',')), Bits(Exactly(0)));
-  EXPECT_EQ(Bits(TextToNumber("," + std::string(4000, '0') + "1", ',')), Bits(TextToNumber("1e-4001", ',')));
+  EXPECT_EQ(Bits(Parsed("," + std::string(5200, '0') + "1", ',')), Bits(Exactly(0)));
+  EXPECT_EQ(Bits(Parsed("," + std::string(4000, '0') + "1", ',')), Bits(Parsed("1e-4001", ',')));
 }
 
 TEST(TextToNumber, TheSeparatorDecidesWhichCharacterSplitsTheFraction) {
-  EXPECT_EQ(Bits(TextToNumber("0.8", '.')), Bits(Quotient(8, 10)));
-  try {
-    TextToNumber("0,8", '.');
-    ADD_FAILURE() << "comma accepted under a point";
-  } catch (const EConvertError& error) {
-    EXPECT_EQ(error.Message(), "'0,8' is not a valid floating point value");
-  }
-  EXPECT_THROW(TextToNumber("0.8", ','), EConvertError);
+  EXPECT_EQ(Bits(Parsed("0.8", '.')), Bits(Quotient(8, 10)));
+  EXPECT_FALSE(TextToNumber("0,8", '.').has_value());
+  EXPECT_FALSE(TextToNumber("0.8", ',').has_value());
 }
 
 TEST(TextToNumber, NeitherUsesNorChangesTheCallersRoundingMode) {
-  const Extended nearest = TextToNumber("17,256", ',');
-  const std::string shown = NumberToText(StoreDouble(TextToNumber("0,1", ',')), ',');
+  const Extended nearest = Parsed("17,256", ',');
+  const std::string shown = NumberToText(StoreDouble(Parsed("0,1", ',')).value(), ',');
   // Upward rounding in the caller: the conversions must still round to
   // nearest, every bit the same, and leave the mode as they found it.
   const int saved = std::fegetround();
   ASSERT_EQ(std::fesetround(FE_UPWARD), 0);
-  const Extended upward = TextToNumber("17,256", ',');
-  const double tenth = StoreDouble(TextToNumber("0,1", ','));
+  const Extended upward = Parsed("17,256", ',');
+  const double tenth = StoreDouble(Parsed("0,1", ',')).value();
   const std::string shownUpward = NumberToText(tenth, ',');
   const int during = std::fegetround();
   std::fesetround(saved);

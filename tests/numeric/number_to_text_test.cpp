@@ -7,8 +7,8 @@
 #include <random>
 #include <string>
 
-#include "calc/number_to_text.h"
-#include "tests/calc/calc_test_support.h"
+#include "numeric/number_to_text.h"
+#include "tests/numeric/numeric_test_support.h"
 
 namespace stelvaro {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "calc/decimal_separator.h"
+#include "platform/decimal_separator.h"
 
 namespace stelvaro {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "calc/powers_of_ten.h"
-#include "tests/calc/calc_test_support.h"
+#include "numeric/powers_of_ten.h"
+#include "tests/numeric/numeric_test_support.h"
 
 namespace stelvaro {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "calc/extended.h"
+#include "numeric/extended.h"
 
 namespace stelvaro {
 

@@ -1,7 +1,7 @@
 #include <langinfo.h>
 #include <locale.h>
 
-#include "calc/decimal_separator.h"
+#include "platform/decimal_separator.h"
 
 namespace stelvaro {
 

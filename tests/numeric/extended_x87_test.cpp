@@ -13,9 +13,9 @@
 #include <random>
 #include <string>
 
-#include "calc/extended.h"
-#include "tests/calc/calc_test_support.h"
-#include "tests/calc/x87_layout.h"
+#include "numeric/extended.h"
+#include "tests/numeric/numeric_test_support.h"
+#include "tests/numeric/x87_layout.h"
 
 namespace stelvaro {
 namespace {

@@ -6,8 +6,8 @@
 #include <limits>
 #include <stdexcept>
 
-#include "calc/extended.h"
-#include "tests/calc/calc_test_support.h"
+#include "numeric/extended.h"
+#include "tests/numeric/numeric_test_support.h"
 
 namespace stelvaro {
 namespace {

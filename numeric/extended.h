@@ -105,7 +105,7 @@ class Extended {
     return significand_ >> (63 - exponent);
   }
   // The nearest double, ties to even, double denormals included; beyond the
-  // double range the result is infinite (StoreDouble turns that into an error).
+  // double range the result is infinite (StoreDouble reports it).
   constexpr double ToDouble() const;
 
  private:

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <limits>
 
-#include "calc/extended.h"
+#include "numeric/extended.h"
 
 namespace stelvaro::testing {
 

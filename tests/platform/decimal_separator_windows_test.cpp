@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "calc/decimal_separator.h"
+#include "platform/decimal_separator.h"
 
 namespace stelvaro {
 namespace {
