@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=build-bench
-cmake -S . -B "$build" -G Ninja -DSTELVARO_QT=OFF -DSTELVARO_BENCH=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --preset bench >/dev/null
 cmake --build "$build" -j "$(nproc)" --target conversion_bench stelvaro-calc
 
 echo "== Conversions and batch records"

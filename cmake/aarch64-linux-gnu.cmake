@@ -1,7 +1,7 @@
 # Cross-building the whole program for 64-bit ARM with Debian's cross
 # compiler (g++-aarch64-linux-gnu), against an arm64 Debian tree made by
 # tools/make-arm64-sysroot.sh; the tests run under qemu-user in that tree:
-#   cmake -S . -B build-arm64 -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DSTELVARO_BENCH=OFF
+#   cmake --preset arm64   (build-arm64)
 # The tree is STELVARO_ARM64_SYSROOT (cache or environment), by default
 # ~/.cache/stelvaro/sysroot-arm64, where the script puts it.
 set(CMAKE_SYSTEM_NAME Linux)

@@ -1,7 +1,7 @@
 # Cross-building for 64-bit Windows with Debian's MinGW-w64 (the POSIX-thread
 # flavour, g++-mingw-w64-x86-64-posix, whose C++ library has std::thread and
 # std::mutex); the programs and tests run under Wine:
-#   cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/x86_64-w64-mingw32.cmake -DSTELVARO_QT=OFF
+#   cmake --preset windows   (build-windows/build)
 # tools/build-windows.sh does all of it, libjpeg-turbo and the packages included.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)

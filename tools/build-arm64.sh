@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the whole program for arm64 (the window, stelvaro-calc and their
 # tests) into DIR, cross-compiled against an arm64 Debian tree made first when
-# missing, and packs the arm64 Debian package there.
+# missing, and packs the arm64 Debian package there (CMake preset arm64).
 # Usage: tools/build-arm64.sh DIR
+#   STELVARO_TESTS=OFF leaves the tests out; STELVARO_WERROR=ON makes every
+#   warning an error.
 set -euo pipefail
 if [ $# -ne 1 ]; then
   echo "usage: $0 DIR" >&2
@@ -10,19 +12,22 @@ if [ $# -ne 1 ]; then
 fi
 dir=$(realpath -m "$1")
 cd "$(dirname "$0")/.."
+# shellcheck source=tools/helpers.sh
+source tools/helpers.sh
 
-sysroot=${STELVARO_ARM64_SYSROOT:-${XDG_CACHE_HOME:-$HOME/.cache}/stelvaro/sysroot-arm64}
+sysroot=$(stelvaro_arm64_sysroot)
 # Making the tree takes root; reusing it does not.
-if [ "$(id -u)" -eq 0 ] || [ -f "$sysroot/.stelvaro-sysroot" ]; then
+if [ -f "$sysroot/.stelvaro-sysroot" ]; then
   sysroot=$(./tools/make-arm64-sysroot.sh "$sysroot")
 else
-  sysroot=$(sudo ./tools/make-arm64-sysroot.sh "$sysroot")
+  sysroot=$(stelvaro_as_root ./tools/make-arm64-sysroot.sh "$sysroot")
 fi
 
-cmake -S . -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
-  -DSTELVARO_ARM64_SYSROOT="$sysroot" -DSTELVARO_BENCH=OFF -DSTELVARO_WERROR="${STELVARO_WERROR:-OFF}" >/dev/null
+cmake --preset arm64 -B "$dir" -DSTELVARO_ARM64_SYSROOT="$sysroot" -DSTELVARO_TESTS="${STELVARO_TESTS:-ON}" \
+  -DSTELVARO_WERROR="${STELVARO_WERROR:-OFF}" >/dev/null
 cmake --build "$dir" -j "$(nproc)"
-(cd "$dir" && cpack -G DEB >/dev/null)
+# The package's archive members get their modes from the umask: Debian's.
+(cd "$dir" && umask 022 && cpack -G DEB >/dev/null)
 
 echo "arm64 build in $dir:"
 echo "  the window:    $dir/qt/Stelvaro"

@@ -4,12 +4,14 @@
 # the script does nothing when it is there.
 #
 # apt-get source needs a deb-src entry. It is made from the machine's own apt
-# source entry (the same mirror, suites and key, with "deb-src" for "deb") in
-# a private apt folder, so the machine's apt configuration is left as it is.
+# source entries (the same mirrors, suites and keys, with "deb-src" for "deb")
+# in a private apt folder, so the machine's apt configuration is left as it is.
 # Usage: build-libjpeg-turbo-windows.sh PREFIX
 set -euo pipefail
 prefix=${1:?usage: build-libjpeg-turbo-windows.sh PREFIX}
 root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=tools/helpers.sh
+source "$root/tools/helpers.sh"
 
 if [ -f "$prefix/lib/libjpeg.a" ] && [ -f "$prefix/include/jpeglib.h" ]; then
   exit 0
@@ -20,14 +22,10 @@ trap 'rm -rf "$work"' EXIT
 apt_dir=$work/apt
 mkdir -p "$apt_dir/sources.list.d" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
 
-# The deb-src entry, from the deb822 file Debian 12 installs, or from the
-# one-line format of an older sources.list.
-system_sources=/etc/apt/sources.list.d/debian.sources
-if [ -f "$system_sources" ]; then
-  sed -e 's/^Types:.*/Types: deb-src/' "$system_sources" >"$apt_dir/sources.list.d/debian-src.sources"
-elif [ -f /etc/apt/sources.list ]; then
-  sed -n -e 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list >"$apt_dir/sources.list.d/debian-src.list"
-else
+# The deb-src entries: the machine's own entries for its release, wherever
+# apt's configuration keeps them, with "deb-src" for "deb".
+stelvaro_apt_sources | sed -e 's/^deb /deb-src /' >"$apt_dir/sources.list.d/debian-src.list"
+if [ ! -s "$apt_dir/sources.list.d/debian-src.list" ]; then
   echo "build-libjpeg-turbo-windows: no apt source entry to derive a deb-src entry from" >&2
   exit 1
 fi

@@ -6,7 +6,8 @@
 # static web server shows it too, e.g.
 #   python3 -m http.server -b 127.0.0.1 -d SITE_DIR 8000
 # (build-web/site, say, which git ignores with the build folder)
-# Also builds stelvaro-calc for node (BUILD_DIR/cli/stelvaro-calc.js).
+# Also builds stelvaro-calc for node (BUILD_DIR/cli/stelvaro-calc.js) and
+# the page's tests (ctest --test-dir BUILD_DIR; CMake preset web).
 # Usage: build-web.sh SITE_DIR [BUILD_DIR]   (needs: install-deps.sh web)
 set -euo pipefail
 site=${1:?usage: build-web.sh SITE_DIR [BUILD_DIR]}
@@ -19,9 +20,11 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 # Closure Compiler from npm (install-deps.sh web) minifies the script.
 closure=$root/web/node_modules/.bin/google-closure-compiler
 [ -x "$closure" ] || { echo "build-web.sh: $closure is missing: run tools/install-deps.sh web" >&2; exit 1; }
-emcmake cmake -S "$root" -B "$build" -G Ninja -C "$root/cmake/emscripten-cache.cmake" -DCMAKE_BUILD_TYPE=MinSizeRel \
+mkdir -p "$site"
+site=$(cd "$site" && pwd)
+cmake --preset web -S "$root" -B "$build" -DSTELVARO_WEB_SITE="$site" -DSTELVARO_TESTS="${STELVARO_TESTS:-ON}" \
   -DSTELVARO_WERROR="${STELVARO_WERROR:-OFF}" -DSTELVARO_CLOSURE_COMPILER="$closure" >/dev/null
-cmake --build "$build" -j 2
+cmake --build "$build" -j "$(nproc)"
 
 # What an earlier build left, under names of their versions.
 rm -rf "$site/icons" "$site"/stelvaro.* "$site"/banner.* "$site"/index.html* "$site"/manifest.webmanifest* \

@@ -9,10 +9,14 @@
 #   DIR/stelvaro-VERSION-windows-x64.zip
 #   DIR/stelvaro-VERSION-windows-x64-setup.exe
 # libjpeg-turbo is kept in STELVARO_WINDOWS_DEPS (default: build-windows-deps
-# in the source folder) and built only once.
+# in the source folder) and built only once. The CMake preset is windows;
+# STELVARO_TESTS=OFF leaves the tests out. The same commit gives the same
+# bytes: every time stamp in the archive and the installer is the commit's.
 set -euo pipefail
 out=${1:?usage: build-windows.sh DIR}
 root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=tools/helpers.sh
+source "$root/tools/helpers.sh"
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 deps=${STELVARO_WINDOWS_DEPS:-$root/build-windows-deps}
@@ -21,11 +25,16 @@ jobs=${STELVARO_JOBS:-$(nproc)}
 jpeg=$deps/libjpeg-turbo
 STELVARO_JOBS=$jobs "$root/tools/build-libjpeg-turbo-windows.sh" "$jpeg"
 
-cmake -S "$root" -B "$out/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/x86_64-w64-mingw32.cmake" \
-  -DCMAKE_BUILD_TYPE=Release -DSTELVARO_BENCH=OFF -DSTELVARO_WERROR="${STELVARO_WERROR:-OFF}" \
-  -DJPEG_INCLUDE_DIR="$jpeg/include" -DJPEG_LIBRARY="$jpeg/lib/libjpeg.a" >/dev/null
+cmake --preset windows -S "$root" -B "$out/build" -DSTELVARO_TESTS="${STELVARO_TESTS:-ON}" \
+  -DSTELVARO_WERROR="${STELVARO_WERROR:-OFF}" -DJPEG_INCLUDE_DIR="$jpeg/include" \
+  -DJPEG_LIBRARY="$jpeg/lib/libjpeg.a" >/dev/null
 cmake --build "$out/build" -j "$jobs"
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$out/build/CMakeCache.txt")
+version=$(stelvaro_cmake_cache "$out/build" CMAKE_PROJECT_VERSION)
+# The time strip writes into the programs' headers and every file's in the
+# packages: the last commit's (outside a git checkout, now: a zip holds no
+# date before 1980).
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(stelvaro_source_date_epoch "$root" "$(date +%s)")}
+export SOURCE_DATE_EPOCH
 
 # What both packages hold, the texts with Windows line ends for Notepad.
 stage=$out/stage
@@ -55,14 +64,19 @@ name=stelvaro-$version-windows-x64
 zip=$out/$name.zip
 setup=$out/$name-setup.exe
 rm -f "$zip" "$setup"
-# One folder in the archive; the same time on every file, so that the same
-# sources give the same archive.
+# The same time on every file (the installer keeps each file's too), the
+# same permissions and the same order, so that the same sources give the same
+# archive and installer.
+touch -d "@$SOURCE_DATE_EPOCH" "$stage"/*
+chmod 644 "$stage"/*
+chmod 755 "$stage"/*.exe
+# One folder in the archive.
 mkdir -p "$out/zip/Stelvaro"
 rm -f "$out/zip/Stelvaro/"*
-cp "$stage/Stelvaro.exe" "$stage/stelvaro-calc.exe" "$stage/LICENSE.txt" "$stage/README.txt" "$out/zip/Stelvaro/"
-# (the last commit's; outside a git checkout, now: a zip holds no date before 1980)
-touch -d "@$(git -C "$root" log -1 --format=%ct 2>/dev/null || date +%s)" "$out/zip/Stelvaro" "$out/zip/Stelvaro/"*
-(cd "$out/zip" && TZ=UTC zip -q -X -r "$zip" Stelvaro)
+cp -p "$stage/Stelvaro.exe" "$stage/stelvaro-calc.exe" "$stage/LICENSE.txt" "$stage/README.txt" "$out/zip/Stelvaro/"
+chmod 755 "$out/zip/Stelvaro"
+touch -d "@$SOURCE_DATE_EPOCH" "$out/zip/Stelvaro"
+(cd "$out/zip" && find Stelvaro | LC_ALL=C sort | TZ=UTC zip -q -X -@ "$zip")
 
 copyright=$(grep -m 1 '^Copyright ' "$root/LICENSE")
 makensis -V2 -DVERSION="$version" -DCOPYRIGHT="$copyright" -DSTAGE="$stage" -DOUTFILE="$setup" \

@@ -6,8 +6,12 @@
 #   install-deps.sh web      building the browser version and testing it
 #   install-deps.sh [test]   everything: the tests, sanitizers, fuzzers, the
 #                            arm64 and Windows cross builds (MinGW-w64, Wine,
-#                            nasm, NSIS), benchmarks and the package
+#                            nasm, NSIS), benchmarks, the package and the
+#                            check that two builds give the same bytes (git,
+#                            diffoscope)
 set -euo pipefail
+# shellcheck source=tools/helpers.sh
+source "$(dirname "$0")/helpers.sh"
 
 run_packages=(
   g++ cmake ninja-build pkg-config
@@ -44,7 +48,7 @@ test_packages=(
   desktop-file-utils appstream man-db lintian bash-completion binutils bsdextrautils
   weston qt6-wayland
   g++-mingw-w64-x86-64-posix wine wine64 nasm nsis zip
-  diffoscope
+  git diffoscope-minimal
 )
 
 npm_tools=no
@@ -66,11 +70,11 @@ for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
 done
 if [ "${#missing[@]}" -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
   echo "Installing: ${missing[*]}"
-  $sudo apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+  # Waits for another installation on the machine to finish instead of failing.
+  stelvaro_as_root apt-get -o DPkg::Lock::Timeout=900 update -q
+  stelvaro_as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y -q \
+    --no-install-recommends "${missing[@]}"
 fi
 
 # The page's build tool (web/) and checkers (tests/web/), as their lock files

@@ -8,8 +8,9 @@
 #   DIR defaults to $STELVARO_ARM64_SYSROOT, else ~/.cache/stelvaro/sysroot-arm64.
 set -euo pipefail
 
-sysroot=${1:-${STELVARO_ARM64_SYSROOT:-${XDG_CACHE_HOME:-$HOME/.cache}/stelvaro/sysroot-arm64}}
-sysroot=$(realpath -m "$sysroot")
+# shellcheck source=tools/helpers.sh
+source "$(dirname "$0")/helpers.sh"
+sysroot=$(realpath -m "${1:-$(stelvaro_arm64_sysroot)}")
 
 # What the whole program links and what its window needs at run time: the
 # X11 platform plugin comes with libqt6gui6, the fonts with the two font packages.
@@ -19,26 +20,12 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra
 )
 
-# The machine's apt source, deb822 first (Debian 12's default), else the
-# one-line file; the suite is the first one it names.
-sources=""
-for candidate in /etc/apt/sources.list.d/debian.sources /etc/apt/sources.list; do
-  if [ -s "$candidate" ] && grep -qE '^[[:space:]]*(Types:.*\bdeb\b|deb[[:space:]])' "$candidate"; then
-    sources=$candidate
-    break
-  fi
-done
+# The machine's own apt source entries for its release, wherever apt's
+# configuration keeps them.
+suite=$(stelvaro_debian_release)
+sources=$(stelvaro_apt_sources)
 if [ -z "$sources" ]; then
-  echo "make-arm64-sysroot: no apt source entry in /etc/apt/sources.list.d/debian.sources or /etc/apt/sources.list" >&2
-  exit 1
-fi
-if [ "${sources##*.}" = sources ]; then
-  suite=$(awk -F': *' 'tolower($1) == "suites" { split($2, s, " "); print s[1]; exit }' "$sources")
-else
-  suite=$(awk '$1 == "deb" { for (i = 2; i <= NF; i++) if ($i !~ /^\[/ && $i !~ /\]$/ && $i ~ /:\/\//) { print $(i + 1); exit } }' "$sources")
-fi
-if [ -z "$suite" ]; then
-  echo "make-arm64-sysroot: no suite found in $sources" >&2
+  echo "make-arm64-sysroot: no apt source entry for $suite in the machine's apt configuration (apt-config dump Dir::Etc)" >&2
   exit 1
 fi
 
@@ -71,7 +58,10 @@ work=$(mktemp -d "$sysroot.new.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 chmod 755 "$work" # apt downloads as its own unprivileged user
 
-echo "make-arm64-sysroot: unpacking arm64 packages of $suite from $sources into $sysroot" >&2
+echo "$sources" >"$work.sources.list"
+trap 'rm -rf "$work" "$work.sources.list"' EXIT
+echo "make-arm64-sysroot: unpacking arm64 packages of $suite into $sysroot, from:" >&2
+echo "$sources" >&2
 include=$(
   IFS=,
   echo "${packages[*]}"
@@ -80,7 +70,7 @@ include=$(
 # run (that would take arm64 code); merged-usr: /bin, /lib... lead into /usr.
 mmdebstrap --mode=root --variant=extract --arch=arm64 --include="$include" \
   --hook-dir=/usr/share/mmdebstrap/hooks/merged-usr --skip=cleanup/apt/cache \
-  "$suite" "$work" "$sources" >&2
+  "$suite" "$work" "$work.sources.list" >&2
 
 # Unpacked, the packages are not recorded as installed; dpkg-shlibdeps needs
 # to know which package holds each library and read its shlibs and symbols
@@ -125,5 +115,6 @@ fc-cache --sysroot "$work" -f >&2
 echo "$stamp_text" >"$work/$stamp"
 rm -rf "$sysroot"
 mv "$work" "$sysroot"
+rm -f "$work.sources.list"
 trap - EXIT
 echo "$sysroot"

@@ -3,7 +3,8 @@
 
 The same arguments give the same bytes on every machine: the records come from
 our own splitmix64 generator, not from Python's random module, whose
-algorithms may change between releases. Usage: make_batch_records.py [COUNT]
+algorithms may change between releases.
+Usage: make_batch_records.py [COUNT [OUTPUT]]   (OUTPUT: standard output)
 """
 import sys
 
@@ -106,7 +107,6 @@ def record(rng):
 def main():
     count = int(sys.argv[1]) if len(sys.argv) > 1 else 200000
     rng = SplitMix64(0x5747E1FA0)
-    out = sys.stdout.buffer
     # Every edge text as wrist, as weight and as all three factors, then
     # random records up to the count.
     lines = []
@@ -115,7 +115,12 @@ def main():
         lines.append("\t".join(["17", text, "1,2", "17", "-497"]))
         lines.append("\t".join(["17", "80", text, text, text]))
     lines += [record(rng) for _ in range(max(0, count - len(lines)))]
-    out.write(("\n".join(lines) + "\n").encode("latin-1"))
+    data = ("\n".join(lines) + "\n").encode("latin-1")
+    if len(sys.argv) > 2:
+        with open(sys.argv[2], "wb") as out:
+            out.write(data)
+    else:
+        sys.stdout.buffer.write(data)
 
 
 if __name__ == "__main__":

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/../.."
 command -v Xvfb >/dev/null || { echo "run.sh: Xvfb is needed (apt-get install xvfb)" >&2; exit 1; }
 
 build=build-startup
-cmake -S . -B "$build" -G Ninja -DSTELVARO_QT=ON -DSTELVARO_BENCH=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --preset startup-bench >/dev/null
 cmake --build "$build" -j "$(nproc)" --target startup_bench
 
 exec "$build/bench/startup/startup_bench" "$@"

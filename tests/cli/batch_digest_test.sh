@@ -5,18 +5,17 @@
 # byte what the calculator gave when it computed on the x87 unit, on every
 # processor. Run with either separator, so that the texts written with the
 # other one are errors in turn.
-# Usage: batch_digest_test.sh STELVARO_CALC [EMULATOR...]
+# Usage: batch_digest_test.sh RECORDS STELVARO_CALC [EMULATOR...]
+#   RECORDS: tools/make_batch_records.py 200000 (the build writes it once)
 set -euo pipefail
-program=$1
-shift
+records=$1
+program=$2
+shift 2
 emulator=("$@")
-here=$(dirname "$0")
-records=$(mktemp)
 output=$(mktemp)
 errors=$(mktemp)
-trap 'rm -f "$records" "$output" "$errors"' EXIT
+trap 'rm -f "$output" "$errors"' EXIT
 
-python3 "$here/../../tools/make_batch_records.py" 200000 >"$records"
 # The records themselves first: a changed generator makes a different test.
 expected_records=a3c7a8d453a01d31f6d427f16763968a566176e7b47d4b1ac71013a6ab3c47ed
 actual=$(sha256sum <"$records" | cut -d' ' -f1)
