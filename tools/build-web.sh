@@ -17,9 +17,12 @@ build=${2:-$root/build-web}
 # machine's node is not Debian's own.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
-# Closure Compiler from npm (install-deps.sh web) minifies the script.
+# Closure Compiler from npm minifies the script: installed here, as
+# web/package-lock.json pins it, when a fresh checkout has none yet.
+# shellcheck source=tools/helpers.sh
+source "$root/tools/helpers.sh"
+stelvaro_npm_ci "$root/web"
 closure=$root/web/node_modules/.bin/google-closure-compiler
-[ -x "$closure" ] || { echo "build-web.sh: $closure is missing: run tools/install-deps.sh web" >&2; exit 1; }
 mkdir -p "$site"
 site=$(cd "$site" && pwd)
 cmake --preset web -S "$root" -B "$build" -DSTELVARO_WEB_SITE="$site" -DSTELVARO_TESTS="${STELVARO_TESTS:-ON}" \

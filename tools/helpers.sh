@@ -19,6 +19,16 @@ stelvaro_source_date_epoch() {
   git -C "$1" log -1 --format=%ct 2>/dev/null || echo "$2"
 }
 
+# The npm packages a folder's lock file pins (npm ci, from the registry npm
+# is set up with), installed again only when the lock file has changed.
+stelvaro_npm_ci() {
+  local folder=$1
+  if ! cmp -s "$folder/package-lock.json" "$folder/node_modules/.installed-lock.json"; then
+    (cd "$folder" && npm ci --no-audit --no-fund --loglevel=error)
+    cp "$folder/package-lock.json" "$folder/node_modules/.installed-lock.json"
+  fi
+}
+
 # Runs a command as root: directly when we are, else through sudo.
 stelvaro_as_root() {
   if [ "$(id -u)" -eq 0 ]; then

@@ -78,14 +78,9 @@ if [ "${#missing[@]}" -gt 0 ]; then
 fi
 
 # The page's build tool (web/) and checkers (tests/web/), as their lock files
-# pin them, from the registry npm is set up with; again only when a lock
-# file has changed.
+# pin them.
 if [ "$npm_tools" = yes ]; then
   root=$(cd "$(dirname "$0")/.." && pwd)
-  for folder in "$root/web" "$root/tests/web"; do
-    if ! cmp -s "$folder/package-lock.json" "$folder/node_modules/.installed-lock.json"; then
-      (cd "$folder" && npm ci --no-audit --no-fund --loglevel=error)
-      cp "$folder/package-lock.json" "$folder/node_modules/.installed-lock.json"
-    fi
-  done
+  stelvaro_npm_ci "$root/web"
+  stelvaro_npm_ci "$root/tests/web"
 fi
