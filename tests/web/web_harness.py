@@ -180,11 +180,32 @@ def browser(language="en-US", width=800, height=600, mobile=False, prefs=None):
     service = Service(installed("STELVARO_CHROMEDRIVER", "chromedriver"), env=environment)
     driver = webdriver.Chrome(service=service, options=options)
     try:
+        wait_for_text_sizes(driver, prefs or {})
         yield driver
     finally:
         driver.quit()
         stop(service.process)
         shutil.rmtree(profile, ignore_errors=True)
+
+
+# The browser hands its preferences to the page's renderer a moment after it
+# starts; a page loaded before then would be laid out at the default sizes,
+# which no reader with those settings ever sees.
+TEXT_SIZES = ("const probe = (style) => { const p = document.createElement('p'); p.style.cssText = style;"
+              " p.textContent = '0'; document.documentElement.append(p);"
+              " const size = parseFloat(getComputedStyle(p).fontSize); p.remove(); return size; };"
+              " return [probe('font-size: 1px'), probe('')];")
+
+
+def wait_for_text_sizes(driver, prefs):
+    minimum = prefs.get("webkit.webprefs.minimum_font_size")
+    default = prefs.get("webkit.webprefs.default_font_size")
+    if minimum is None and default is None:
+        return
+    driver.get("about:blank")
+    WebDriverWait(driver, 10).until(lambda d: (lambda sizes: (minimum is None or sizes[0] >= minimum)
+                                               and (default is None or sizes[1] == default))(
+        d.execute_script(TEXT_SIZES)))
 
 
 def open_window(driver, address):
