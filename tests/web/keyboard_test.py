@@ -156,4 +156,22 @@ for language, expected in (("en-US", ["N1", "N5", "N7"]), ("he-IL", ["N7", "N5",
         checks.equal(f"{language}: its entries top to bottom", entries, sorted(entries))
         checks.equal(f"{language}: and reading left to right", driver.execute_script(
             "return getComputedStyle(document.getElementById('N2')).direction"), "ltr")
+# On a phone the same keys do the whole scenario, in the order of the screen:
+# the measurements, an option of each group, Go, and the twelve lines.
+with served() as address, browser(width=360, height=740) as driver:
+    open_window(driver, address)
+    checks.equal("phone: the touch arrangement", driver.execute_script(
+        "return getComputedStyle(document.getElementById('Form1')).display"), "grid")
+    while focused(driver) != "Edit2":
+        press(driver, Keys.TAB)
+    press(driver, "1", "7", Keys.TAB, "8", "0")
+    press(driver, Keys.TAB, Keys.ARROW_RIGHT, Keys.TAB, Keys.ARROW_RIGHT, Keys.TAB, Keys.ARROW_RIGHT)
+    checks.equal("phone: the three factors chosen by keys",
+                 [element(driver, name).get_attribute("value") for name in ("Edit3", "Edit4", "Edit5")],
+                 ["1.2", "17", "-497"])
+    press(driver, Keys.TAB)
+    checks.equal("phone: Tab goes on to Go", focused(driver), "Button1")
+    press(driver, Keys.ENTER)
+    checks.equal("phone, by keys: the twelve lines", lines(driver, BODY_LABELS + NUTRITION_LABELS),
+                 EXPECTED_BODY + EXPECTED_NUTRITION)
 checks.exit()
