@@ -17,10 +17,12 @@ namespace {
 constexpr int kMarkPixelsAt96 = 12;
 
 // The messages after which the system may have drawn the option, at once
-// and not through WM_PAINT: a change of check, push, focus or enabled state.
-constexpr std::array<UINT, 14> kDirectPaints = {
-    BM_SETCHECK,      BM_SETSTATE,  WM_SETFOCUS, WM_KILLFOCUS, WM_ENABLE,         WM_LBUTTONDOWN, WM_LBUTTONUP,
-    WM_LBUTTONDBLCLK, WM_MOUSEMOVE, WM_KEYDOWN,  WM_KEYUP,     WM_CAPTURECHANGED, WM_SETTEXT,     WM_UPDATEUISTATE};
+// and not through WM_PAINT: a change of check, push, focus or enabled state
+// (a mouse move only while the option holds the mouse, when it may push or
+// release it).
+constexpr std::array<UINT, 13> kDirectPaints = {
+    BM_SETCHECK,      BM_SETSTATE, WM_SETFOCUS, WM_KILLFOCUS,      WM_ENABLE,  WM_LBUTTONDOWN,  WM_LBUTTONUP,
+    WM_LBUTTONDBLCLK, WM_KEYDOWN,  WM_KEYUP,    WM_CAPTURECHANGED, WM_SETTEXT, WM_UPDATEUISTATE};
 
 // A memory device context, deleted with what was selected into it put back.
 class MemoryDc {
@@ -123,6 +125,8 @@ LRESULT CALLBACK OptionMarkProc(HWND option, UINT message, WPARAM wParam, LPARAM
   const LRESULT result = DefSubclassProc(option, message, wParam, lParam);
   if (message == WM_PRINTCLIENT) {
     DrawMark(option, reinterpret_cast<HDC>(wParam));
+  } else if (message == WM_MOUSEMOVE) {
+    if (GetCapture() == option) DrawMarkNow(option);
   } else if (message == WM_PAINT ||
              std::find(kDirectPaints.begin(), kDirectPaints.end(), message) != kDirectPaints.end()) {
     DrawMarkNow(option);
