@@ -13,6 +13,10 @@ from web_harness import (BODY_LABELS, EXPECTED_BODY, EXPECTED_NUTRITION, NUTRITI
                          choose_scenario_options, element, focused, lines, open_window, served, type_into)
 
 
+def factors(driver):
+    return [element(driver, name).get_attribute("value") for name in ("Edit3", "Edit4", "Edit5")]
+
+
 def press(driver, *keys, modifier=None):
     chain = ActionChains(driver)
     if modifier:
@@ -51,9 +55,7 @@ with served() as address, browser() as driver:
     checks.equal("Space checks the way of life's first option", element(driver, "Edit3").get_attribute("value"), "0.8")
     press(driver, Keys.ARROW_RIGHT)
     press(driver, Keys.TAB, Keys.ARROW_RIGHT, Keys.TAB, Keys.ARROW_RIGHT)
-    checks.equal("the three factors chosen by keys",
-                 [element(driver, name).get_attribute("value") for name in ("Edit3", "Edit4", "Edit5")],
-                 ["1.2", "17", "-497"])
+    checks.equal("the three factors chosen by keys", factors(driver), ["1.2", "17", "-497"])
     press(driver, Keys.TAB)
     checks.equal("the banner's link takes the focus", focused(driver), "Image1")
     press(driver, Keys.ENTER)
@@ -166,9 +168,7 @@ with served() as address, browser(width=360, height=740) as driver:
         press(driver, Keys.TAB)
     press(driver, "1", "7", Keys.TAB, "8", "0")
     press(driver, Keys.TAB, Keys.ARROW_RIGHT, Keys.TAB, Keys.ARROW_RIGHT, Keys.TAB, Keys.ARROW_RIGHT)
-    checks.equal("phone: the three factors chosen by keys",
-                 [element(driver, name).get_attribute("value") for name in ("Edit3", "Edit4", "Edit5")],
-                 ["1.2", "17", "-497"])
+    checks.equal("phone: the three factors chosen by keys", factors(driver), ["1.2", "17", "-497"])
     press(driver, Keys.TAB)
     checks.equal("phone: Tab goes on to Go", focused(driver), "Button1")
     press(driver, Keys.ENTER)
